@@ -1,0 +1,18 @@
+#include "ColorDialog.h"
+
+#include <QColorDialog>
+
+namespace tk {
+
+bool ColorDialog::execute()
+{
+    QColorDialog dialog(m_color);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_color = dialog.selectedColor();
+    return true;
+}
+
+} // namespace tk

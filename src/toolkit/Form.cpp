@@ -1,0 +1,107 @@
+#include "Form.h"
+
+#include "Application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QScreen>
+
+namespace tk {
+
+Form::Form(QWidget* parent)
+    : QMainWindow(parent)
+    , m_client(new QWidget(this))
+{
+    setCentralWidget(m_client);
+    m_client->setAutoFillBackground(true);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setBorder(Border::Single);
+}
+
+Form::~Form() = default;
+
+void Form::setClientSize(int width, int height)
+{
+    m_client->setFixedSize(width, height);
+    adjustSize();
+}
+
+QSize Form::clientSize() const
+{
+    return m_client->size();
+}
+
+void Form::setBorder(Border border)
+{
+    m_border = border;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowCloseButtonHint;
+    if (border == Border::Single)
+        flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Tool;
+    setWindowFlags(flags);
+}
+
+void Form::setPosition(Position position, QPoint designed)
+{
+    m_position = position;
+    m_designedPos = designed;
+}
+
+void Form::setColor(const QColor& color)
+{
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, color);
+    m_client->setPalette(pal);
+}
+
+QColor Form::color() const
+{
+    return m_client->palette().color(QPalette::Window);
+}
+
+void Form::place()
+{
+    if (m_position == Position::Designed) {
+        move(m_designedPos);
+        return;
+    }
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        place();
+    QMainWindow::showEvent(event);
+}
+
+void Form::showModal()
+{
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    loop.exec();
+    m_modalLoop = nullptr;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    else if (Application::instance() && Application::instance()->mainForm() == this)
+        Application::instance()->quit();
+}
+
+} // namespace tk

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPoint>
+
+class QEventLoop;
+
+namespace tk {
+
+// A top-level window with a fixed client area below an optional menu bar.
+// Controls are placed on client() at absolute positions.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Border {
+        Single,     // caption, system menu, minimise and close box; fixed size
+        ToolWindow, // small caption with a close box only; fixed size
+    };
+    enum class Position {
+        ScreenCenter, // centred on the screen every time it is shown
+        Designed,     // the frame's top-left corner at designedPos()
+    };
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // The area below the menu bar that holds the controls.
+    QWidget* client() const { return m_client; }
+    void setClientSize(int width, int height);
+    QSize clientSize() const;
+
+    void setBorder(Border border);
+    Border border() const { return m_border; }
+
+    void setPosition(Position position, QPoint designed = {});
+    Position position() const { return m_position; }
+
+    void setColor(const QColor& color);
+    QColor color() const;
+
+    // Shows the form application-modal and returns when it closes; events
+    // keep flowing meanwhile through a nested loop.
+    void showModal();
+    bool isShownModal() const { return m_modalLoop != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void place();
+
+    QWidget* m_client;
+    Border m_border = Border::Single;
+    Position m_position = Position::ScreenCenter;
+    QPoint m_designedPos;
+    QEventLoop* m_modalLoop = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tk {
+
+// A picture control. Assigning a picture gives the control its own copy
+// (QImage shares the pixels until either side writes, which nothing here
+// does). Without stretching the picture is drawn unscaled from the top-left
+// corner and clipped; with stretching it fills the control exactly.
+// Clicks pass through to the control underneath.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+    void clearPicture() { setPicture(QImage()); }
+
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Paints the control now, before returning.
+    void repaintNow() { repaint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+    int m_tag = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,15 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+
+namespace tk::MessageBox {
+
+void show(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    caption, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace tk::MessageBox

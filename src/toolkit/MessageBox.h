@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tk::MessageBox {
+
+enum class Icon { None, Stop };
+
+// An application-modal message box with one OK button; returns once the
+// player has dismissed it. Other windows take no input meanwhile, while
+// timers keep ticking.
+void show(const QString& text, const QString& caption, Icon icon = Icon::None);
+
+} // namespace tk::MessageBox

@@ -1,0 +1,73 @@
+#include "Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tk {
+
+Panel::Panel(QWidget* parent)
+    : QWidget(parent)
+    , m_color(palette().color(QPalette::Button))
+{
+    if (auto* owner = qobject_cast<Panel*>(parent))
+        m_color = owner->color();
+}
+
+void Panel::setColor(const QColor& color)
+{
+    m_color = color;
+    for (QObject* child : children()) {
+        auto* panel = qobject_cast<Panel*>(child);
+        if (panel && panel->parentColor())
+            panel->setColor(color);
+    }
+    update();
+}
+
+void Panel::setParentColor(bool on)
+{
+    m_parentColor = on;
+    if (auto* owner = qobject_cast<Panel*>(parentWidget()); owner && on)
+        setColor(owner->color());
+}
+
+void Panel::setSingleBorder(bool on)
+{
+    m_singleBorder = on;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    painter.fillRect(r, m_color);
+    if (m_singleBorder) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    // The raised bevel: light on the top and left, dark on the bottom and right.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace tk

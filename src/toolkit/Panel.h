@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace tk {
+
+// A plain coloured panel with an optional one-pixel line border and a
+// one-pixel raised bevel inside it. With parentColor on, it takes the colour
+// of the Panel it sits on whenever that one changes. A press and release of
+// the left button on it emits clicked().
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    bool parentColor() const { return m_parentColor; }
+    void setParentColor(bool on);
+
+    bool singleBorder() const { return m_singleBorder; }
+    void setSingleBorder(bool on);
+
+    // Where the client area starts: inside the line border, if any.
+    int borderWidth() const { return m_singleBorder ? 1 : 0; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_color;
+    bool m_parentColor = false;
+    bool m_singleBorder = false;
+    bool m_pressed = false;
+};
+
+} // namespace tk
