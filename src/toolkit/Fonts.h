@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace tk::Fonts {
+
+// The one face every window's text is set in. Sizes are in pixels of
+// character height, as the windows are laid out in pixels.
+QString family();
+QFont ui(int pixelSize, bool bold = false, bool underline = false);
+
+} // namespace tk::Fonts
