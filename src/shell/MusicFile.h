@@ -1,1 +1,3 @@
 #pragma once
+#include <QString>
+QString musicFilePath();
