@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Form.h"
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -8,8 +10,6 @@
 #include <exception>
 
 namespace tk {
-
-class Form;
 
 // The application object: one per process. It keeps the title used for its
 // own message boxes, owns every form made through createForm() and destroys

@@ -22,6 +22,9 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
+    // Whether the control itself is shown, whatever its parents are.
+    bool visible() const { return !isHidden(); }
+
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 

@@ -1,0 +1,48 @@
+#include "Random.h"
+
+#include <ctime>
+#include <utility>
+
+namespace game::Random {
+
+namespace {
+
+constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
+
+std::uint64_t state = 0;
+
+Clock& clock()
+{
+    static Clock fn;
+    return fn;
+}
+
+} // namespace
+
+void seed(std::int64_t value)
+{
+    state = static_cast<std::uint64_t>(value);
+}
+
+std::int32_t next()
+{
+    state = state * Multiplier + 1;
+    return static_cast<std::int32_t>((state >> 32) & 0x7fffffffU);
+}
+
+std::int32_t below(std::int32_t n)
+{
+    return n > 0 ? next() % n : 0;
+}
+
+void randomize()
+{
+    seed(clock() ? clock()() : static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+void setClock(Clock fn)
+{
+    clock() = std::move(fn);
+}
+
+} // namespace game::Random

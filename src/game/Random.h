@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The game's random source: a 64-bit linear congruential generator with
+// increment 1 whose draws are bits 32 to 62 of each new state, so 0 to
+// 2^31 - 1. The shuffle seeds it from the calendar time in whole seconds.
+namespace game::Random {
+
+void seed(std::int64_t seed);
+std::int32_t next();
+// The next draw modulo n, for n > 0; 0 for n == 0.
+std::int32_t below(std::int32_t n);
+
+// Seeds from the calendar clock, in whole seconds.
+void randomize();
+
+// The calendar clock the seed is taken from, replaceable in tests;
+// an empty function restores the system clock.
+using Clock = std::function<std::int64_t()>;
+void setClock(Clock clock);
+
+} // namespace game::Random

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "toolkit/ColorDialog.h"
+#include "toolkit/Form.h"
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+
+namespace tk {
+class Image;
+class Label;
+class Panel;
+class Timer;
+} // namespace tk
+
+// The game's counters: one set for the whole run, outliving every game
+// window.
+extern std::int32_t OpenedBox;      // box opened first in this turn; 0: none
+extern std::int32_t Points;
+extern std::int32_t Attempts;       // failed turns
+extern std::int32_t ElapsedSeconds;
+
+constexpr std::int32_t MismatchDelay = 1500; // ms a failed pair stays open
+constexpr std::int32_t MismatchPenalty = 5;
+constexpr std::int32_t MatchPoints = 20;
+
+constexpr int BoxCount = 30;
+
+// The game window: a board of 30 boxes below a score bar. Box N is the
+// panel Panel(N) holding the face image Image(N); the box is open exactly
+// when its image is visible, and its pair number is the image's tag.
+class TfrmEasy : public tk::Form {
+    Q_OBJECT
+public:
+    TfrmEasy();
+
+    tk::Panel* Panel(int n) const { return m_panels.at(n - 1); }
+    tk::Image* Image(int n) const { return m_images.at(n - 1); }
+
+    // Handlers.
+    void NewGame1Click();
+    void ShuffleBoard();
+    void PanelClick(int k); // bound to the click of each of the 30 boxes
+    void Timer1Timer();
+    void Music1Click();
+    void Farge1Click();
+    void Back2Click();
+
+    tk::Panel* pnlEasy;
+    tk::Panel* pnlScore;
+    tk::Label* lblScore;
+    tk::Label* lblScorePoints;
+    tk::Label* lblTime;
+    tk::Label* lblTimer;
+    tk::Label* lblTries;
+    tk::Label* lblTriesCount;
+    tk::Image* Temp;
+    tk::Timer* Timer1;
+    tk::ColorDialog ColorDialog1;
+
+    QAction* Back1;
+    QAction* NewGame1;
+    QAction* N1;
+    QAction* Back2;
+    QAction* Valg1;
+    QAction* Farge1;
+    QAction* Music1;
+
+private:
+    void buildScoreBar();
+    void buildBoard();
+    void buildMenu();
+
+    std::array<tk::Panel*, BoxCount> m_panels{};
+    std::array<tk::Image*, BoxCount> m_images{};
+};
+
+extern TfrmEasy* frmEasy;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "toolkit/Form.h"
+
+#include <array>
+
+class QAction;
+
+namespace tk {
+class Image;
+class MediaPlayer;
+class Timer;
+} // namespace tk
+
+constexpr int FaceCount = 27;
+
+// The title window and main window: the title picture under the menu from
+// which everything else opens. It holds the number faces and the face slots
+// a game deals from, and owns the background music and its replay timer.
+class TfrmMain : public tk::Form {
+    Q_OBJECT
+public:
+    TfrmMain();
+    ~TfrmMain() override;
+
+    tk::Image* Tall(int k) const { return m_tall.at(k - 1); } // number face k
+    tk::Image* Pic(int k) const { return m_pic.at(k - 1); }   // face slot k
+
+    // Handlers.
+    void FormCreate();
+    void Easy1Click();
+    void Exit1Click();
+    void TallMeny1Click();
+    void Help2Click();
+    void About1Click();
+    void Music2Click();
+    void Timer1Timer();
+
+    tk::Image* Image1;
+    tk::MediaPlayer* Music1;
+    tk::Timer* Timer1;
+
+    QAction* File1;
+    QAction* NewGame1;
+    QAction* Easy1;
+    QAction* N1;
+    QAction* Exit1;
+    QAction* Options2;
+    QAction* Brikker1;
+    QAction* TallMeny1;
+    QAction* Music2;
+    QAction* Help1;
+    QAction* Help2;
+    QAction* About1;
+
+private:
+    void buildMenu();
+
+    std::array<tk::Image*, FaceCount> m_tall{};
+    std::array<tk::Image*, FaceCount> m_pic{};
+};
+
+extern TfrmMain* frmMain;

@@ -1,0 +1,14 @@
+#include "shell/Startup.h"
+#include "toolkit/Application.h"
+
+int main(int, char** argv)
+{
+    // The GStreamer back end plays with or without a sound device.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
+    // The program takes no arguments: Qt sees none either.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    tk::Application app(qtArgc, qtArgv);
+    return shell::runMnemora(app);
+}
