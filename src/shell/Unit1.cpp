@@ -127,10 +127,15 @@ void TfrmMain::FormCreate()
     Timer1->setEnabled(true);
 }
 
-void TfrmMain::Easy1Click()
+void TfrmMain::FillFaceSlots()
 {
     for (int k = 1; k <= FaceCount; ++k)
         Pic(k)->setPicture(Tall(k)->picture());
+}
+
+void TfrmMain::Easy1Click()
+{
+    FillFaceSlots();
     showFresh(frmEasy, [this](TfrmEasy* window) {
         window->Music1->setChecked(Music2->isChecked());
     });

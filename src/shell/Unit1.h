@@ -26,6 +26,9 @@ public:
     tk::Image* Tall(int k) const { return m_tall.at(k - 1); } // number face k
     tk::Image* Pic(int k) const { return m_pic.at(k - 1); }   // face slot k
 
+    // Copies number face k into face slot k, for every k.
+    void FillFaceSlots();
+
     // Handlers.
     void FormCreate();
     void Easy1Click();

@@ -1,0 +1,464 @@
+// The game on a real game window: dealing, the four results of a click,
+// scoring, the failed turn's pause and the clock.
+#include "Modal.h"
+#include "MusicFixture.h"
+#include "TestMain.h"
+
+#include "game/Random.h"
+#include "game/Unit3.h"
+#include "shell/Unit1.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Sleep.h"
+#include "toolkit/Timer.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr std::int64_t KnownSeed = 1'700'000'000;
+
+// The pair number of every box, box 1 first.
+QList<int> layout()
+{
+    QList<int> tags;
+    for (int n = 1; n <= BoxCount; ++n)
+        tags.append(frmEasy->Image(n)->tag());
+    return tags;
+}
+
+// The two boxes that hold pair number t.
+std::pair<int, int> pairOf(int t)
+{
+    int first = 0;
+    for (int n = 1; n <= BoxCount; ++n) {
+        if (frmEasy->Image(n)->tag() == t) {
+            if (first)
+                return {first, n};
+            first = n;
+        }
+    }
+    return {0, 0};
+}
+
+// Two boxes that do not match.
+std::pair<int, int> failedPair()
+{
+    const auto [a, b] = pairOf(1);
+    const auto [c, d] = pairOf(2);
+    Q_UNUSED(b);
+    Q_UNUSED(d);
+    return {a, c};
+}
+
+int openCount()
+{
+    int open = 0;
+    for (int n = 1; n <= BoxCount; ++n)
+        open += frmEasy->Image(n)->visible() ? 1 : 0;
+    return open;
+}
+
+void click(int n)
+{
+    QTest::mouseClick(frmEasy->Panel(n), Qt::LeftButton, {}, QPoint(40, 40));
+}
+
+// A left click on box n, posted from another thread as the window system
+// would queue it while the game thread sleeps.
+void postClick(int n)
+{
+    tk::Panel* panel = frmEasy->Panel(n);
+    const QPointF at(40, 40);
+    const QPointF global = panel->mapToGlobal(at);
+    QCoreApplication::postEvent(panel, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                       Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(panel, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                       Qt::LeftButton, Qt::NoButton, {}));
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+
+    MusicFixture m_music;
+
+private slots:
+    void initTestCase()
+    {
+        tk::setSleepFunction([](int) {});
+        tk::Application::instance()->createForm(frmMain);
+        frmMain->FillFaceSlots();
+    }
+
+    void init()
+    {
+        game::Random::setClock([] { return KnownSeed; });
+        frmEasy = new TfrmEasy;
+        frmEasy->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmEasy));
+    }
+
+    void cleanup()
+    {
+        delete std::exchange(frmEasy, nullptr);
+        game::Random::setClock({});
+        tk::setSleepFunction([](int) {});
+    }
+
+    void cleanupTestCase()
+    {
+        tk::setSleepFunction({});
+        tk::Application::instance()->destroyForms();
+    }
+
+    void newGameDealsFifteenPairsFromTheFaceSlots()
+    {
+        Points = 40;
+        Attempts = 3;
+        OpenedBox = 7;
+        ElapsedSeconds = 12;
+        frmEasy->NewGame1Click();
+
+        for (int t = 1; t <= 15; ++t) {
+            const auto [a, b] = pairOf(t);
+            QVERIFY2(a && b, qPrintable(QStringLiteral("pair %1").arg(t)));
+            QCOMPARE(layout().count(t), 2);
+            QCOMPARE(frmEasy->Image(a)->picture(), frmMain->Pic(t)->picture());
+            QCOMPARE(frmEasy->Image(b)->picture(), frmMain->Pic(t)->picture());
+        }
+        for (int n = 1; n <= BoxCount; ++n) {
+            QVERIFY(frmEasy->Panel(n)->isVisible());
+            QVERIFY(!frmEasy->Image(n)->visible());
+        }
+        QVERIFY(!frmEasy->Temp->visible());
+        QCOMPARE(std::tuple(Points, Attempts, OpenedBox, ElapsedSeconds), std::tuple(0, 0, 0, 0));
+        QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("0"));
+        QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("0"));
+        QVERIFY(frmEasy->Timer1->enabled());
+    }
+
+    void theFacesDifferFromPairToPair()
+    {
+        frmEasy->NewGame1Click();
+        for (int t = 2; t <= 15; ++t)
+            QVERIFY(frmEasy->Image(pairOf(t).first)->picture()
+                    != frmEasy->Image(pairOf(t - 1).first)->picture());
+    }
+
+    void theLayoutFollowsTheSecond()
+    {
+        frmEasy->NewGame1Click();
+        const QList<int> first = layout();
+        frmEasy->NewGame1Click();
+        QCOMPARE(layout(), first); // the same second, the same board
+
+        // A known second gives a known board (worked out independently from
+        // the generator's definition and the 150 exchanges).
+        const QList<int> known = {8, 4, 11, 6, 15, 13, 3, 3, 5, 9, 1, 2, 15, 14, 2,
+                                  14, 10, 9, 1, 7, 10, 7, 6, 11, 8, 5, 12, 4, 13, 12};
+        QCOMPARE(first, known);
+
+        game::Random::setClock([] { return KnownSeed + 1; });
+        frmEasy->NewGame1Click();
+        QVERIFY(layout() != first);
+    }
+
+    void theRandomSourceDrawsBelowN_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("30") << 30;
+        QTest::newRow("1") << 1;
+        QTest::newRow("0 gives 0") << 0;
+    }
+
+    void theRandomSourceDrawsBelowN()
+    {
+        QFETCH(int, n);
+        game::Random::seed(KnownSeed);
+        for (int i = 0; i < 1000; ++i) {
+            const int r = game::Random::below(n);
+            QVERIFY(r >= 0 && r < std::max(n, 1));
+        }
+    }
+
+    void aClickHasOneOfFourResults_data()
+    {
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<int>("pointsAfter");
+        QTest::addColumn<int>("attemptsAfter");
+        QTest::addColumn<int>("openAfter");
+        QTest::addColumn<bool>("turnOpen");
+        QTest::newRow("on an open box") << "first,first" << 40 << 2 << 1 << true;
+        QTest::newRow("first box of a turn") << "first" << 40 << 2 << 1 << true;
+        QTest::newRow("a pair") << "first,partner" << 60 << 2 << 2 << false;
+        QTest::newRow("a failed turn") << "first,other" << 35 << 3 << 0 << false;
+    }
+
+    void aClickHasOneOfFourResults()
+    {
+        QFETCH(QString, turn);
+        QFETCH(int, pointsAfter);
+        QFETCH(int, attemptsAfter);
+        QFETCH(int, openAfter);
+        QFETCH(bool, turnOpen);
+
+        frmEasy->NewGame1Click();
+        Points = 40;
+        Attempts = 2;
+        frmEasy->lblScorePoints->setCaption(QStringLiteral("untouched"));
+        frmEasy->lblTriesCount->setCaption(QStringLiteral("untouched"));
+        const auto [first, partner] = pairOf(3);
+        const int other = pairOf(4).first;
+        const QMap<QString, int> boxes{{"first", first}, {"partner", partner}, {"other", other}};
+        for (const QString& box : turn.split(QLatin1Char(',')))
+            click(boxes.value(box));
+
+        QCOMPARE(Points, pointsAfter);
+        QCOMPARE(Attempts, attemptsAfter);
+        QCOMPARE(openCount(), openAfter);
+        QCOMPARE(OpenedBox, turnOpen ? first : 0);
+        const bool secondClick = turn.count(QLatin1Char(',')) == 1 && !turnOpen;
+        QCOMPARE(frmEasy->lblScorePoints->text(),
+                 secondClick ? QString::number(pointsAfter) : QStringLiteral("untouched"));
+        QCOMPARE(frmEasy->lblTriesCount->text(), attemptsAfter == 3 ? QStringLiteral("3")
+                                                                    : QStringLiteral("untouched"));
+    }
+
+    void pointsNeverFallBelowZero_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("25") << 25 << 20;
+        QTest::newRow("5") << 5 << 0;
+        QTest::newRow("3") << 3 << 0;
+        QTest::newRow("0") << 0 << 0;
+    }
+
+    void pointsNeverFallBelowZero()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        frmEasy->NewGame1Click();
+        Points = before;
+        frmEasy->lblScorePoints->setCaption(QStringLiteral("stale"));
+        const auto [a, b] = failedPair();
+        click(a);
+        click(b);
+        QCOMPARE(Points, after);
+        QCOMPARE(frmEasy->lblScorePoints->text(), QString::number(after));
+    }
+
+    void theOrderOfTheTwoBoxesDoesNotMatter()
+    {
+        struct Outcome {
+            QList<bool> open;
+            int points, attempts;
+            bool operator==(const Outcome&) const = default;
+        };
+        const auto play = [](int x, int y) {
+            frmEasy->NewGame1Click();
+            click(x);
+            click(y);
+            Outcome outcome{{}, Points, Attempts};
+            for (int n = 1; n <= BoxCount; ++n)
+                outcome.open.append(frmEasy->Image(n)->visible());
+            return outcome;
+        };
+        for (int a = 1; a <= BoxCount; ++a) {
+            for (int b = 1; b <= BoxCount; ++b) {
+                if (a != b)
+                    QVERIFY2(play(a, b) == play(b, a), qPrintable(QStringLiteral("%1, %2").arg(a).arg(b)));
+            }
+        }
+    }
+
+    void aFlawlessGameScoresThreeHundred()
+    {
+        frmEasy->NewGame1Click();
+        for (int t = 1; t <= 15; ++t) {
+            const auto [a, b] = pairOf(t);
+            click(b);
+            click(a);
+            QCOMPARE(Points, 20 * t);
+        }
+        QCOMPARE(Points, 300);
+        QCOMPARE(Attempts, 0);
+        QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("300"));
+        QCOMPARE(openCount(), 30);
+    }
+
+    void theFailedTurnPausesWithBothFacesOnScreen()
+    {
+        frmEasy->NewGame1Click();
+        const auto [a, b] = failedPair();
+        click(a);
+        PaintCounter paints(frmEasy->Image(b));
+        bool checked = false;
+        tk::setSleepFunction([&, a = a, b = b](int ms) {
+            checked = true;
+            QCOMPARE(ms, MismatchDelay);
+            QVERIFY(frmEasy->Image(a)->visible());
+            QVERIFY(frmEasy->Image(b)->visible());
+            QCOMPARE(paints.paints, 1); // painted, not just scheduled
+            QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("0"));
+            QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("0"));
+        });
+        click(b);
+        QVERIFY(checked);
+        QVERIFY(!frmEasy->Image(a)->visible());
+        QVERIFY(!frmEasy->Image(b)->visible());
+        QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("1"));
+        click(b); // closed again, so it opens again
+        QCOMPARE(OpenedBox, b);
+    }
+
+    void clicksDuringTheRealPauseAreHandledAfterItInOrder()
+    {
+        tk::setSleepFunction({});
+        frmEasy->NewGame1Click();
+        const auto [a, b] = failedPair();
+        const auto [c, partner] = pairOf(9);
+        click(a);
+
+        // While the thread sleeps: c, its partner (a pair), then a again,
+        // which by then has closed and so starts the next turn.
+        std::thread input([c = c, partner = partner, a = a] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            postClick(c);
+            postClick(partner);
+            postClick(a);
+        });
+        const int secondsBefore = ElapsedSeconds;
+        QElapsedTimer timer;
+        timer.start();
+        click(b);
+        input.join();
+        QVERIFY(timer.elapsed() >= MismatchDelay);
+        QCOMPARE(OpenedBox, 0); // nothing handled during the pause
+
+        QCoreApplication::processEvents();
+        QCOMPARE(Points, 20);
+        QCOMPARE(Attempts, 1);
+        QVERIFY(frmEasy->Image(c)->visible());
+        QVERIFY(frmEasy->Image(partner)->visible());
+        QCOMPARE(OpenedBox, a);
+        QVERIFY(!frmEasy->Image(b)->visible());
+        // One tick fell due during the pause; it arrives once.
+        QCOMPARE(ElapsedSeconds, secondsBefore + 1);
+        QTest::qWait(200);
+        QCOMPARE(ElapsedSeconds, secondsBefore + 1);
+    }
+
+    void theFirstTickAfterNewGameShowsOne_data()
+    {
+        QTest::addColumn<bool>("clockRunning");
+        QTest::newRow("clock stopped") << false;
+        QTest::newRow("clock running") << true;
+    }
+
+    void theFirstTickAfterNewGameShowsOne()
+    {
+        QFETCH(bool, clockRunning);
+        frmEasy->Timer1->setInterval(50);
+        if (clockRunning) {
+            frmEasy->NewGame1Click();
+            QTRY_COMPARE(ElapsedSeconds, 3);
+        }
+        frmEasy->NewGame1Click();
+        QCOMPARE(ElapsedSeconds, 0);
+        QCOMPARE(frmEasy->lblTimer->text(), clockRunning ? QStringLiteral("3") : QStringLiteral("0"));
+        QTRY_COMPARE(frmEasy->lblTimer->text(), QStringLiteral("1"));
+    }
+
+    void aTickWithABoxStillClosedOnlyCounts()
+    {
+        frmEasy->NewGame1Click();
+        for (int t = 1; t <= 14; ++t) {
+            click(pairOf(t).first);
+            click(pairOf(t).second);
+        }
+        click(pairOf(15).first);
+        QCOMPARE(openCount(), 29);
+        MessageBoxCatcher catcher;
+        frmEasy->Timer1Timer();
+        QCOMPARE(ElapsedSeconds, 1);
+        QVERIFY(frmEasy->Timer1->enabled());
+        QVERIFY(catcher.boxes.isEmpty());
+    }
+
+    void theTickAfterTheLastPairEndsTheGameOnce()
+    {
+        frmEasy->NewGame1Click();
+        frmEasy->Timer1->setInterval(20);
+        for (int t = 1; t <= 15; ++t) {
+            click(pairOf(t).first);
+            click(pairOf(t).second);
+        }
+        bool clockStoppedFirst = false;
+        MessageBoxCatcher catcher([&] {
+            clockStoppedFirst = !frmEasy->Timer1->enabled();
+            QTest::qWait(100); // the box stays open for a while
+        });
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        const int final = ElapsedSeconds;
+        QTest::qWait(100);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().caption, QStringLiteral("Mnemora"));
+        QCOMPARE(catcher.boxes.first().text, QStringLiteral("Congratulations! You did it!"));
+        QCOMPARE(catcher.boxes.first().icon, QMessageBox::NoIcon);
+        QVERIFY(clockStoppedFirst);
+        QCOMPARE(ElapsedSeconds, final);
+        QCOMPARE(frmEasy->lblTimer->text(), QString::number(final));
+    }
+
+    void aFreshWindowShowsZerosWhateverTheCounters()
+    {
+        Points = 120;
+        Attempts = 4;
+        ElapsedSeconds = 77;
+        TfrmEasy fresh;
+        QCOMPARE(fresh.lblScorePoints->text(), QStringLiteral("0"));
+        QCOMPARE(fresh.lblTimer->text(), QStringLiteral("0"));
+        QCOMPARE(fresh.lblTriesCount->text(), QStringLiteral("0"));
+        QVERIFY(!fresh.Timer1->enabled());
+        for (int n = 1; n <= BoxCount; ++n)
+            QVERIFY(fresh.Panel(n)->isHidden());
+    }
+
+    void newGameMidTurnClosesEveryBox()
+    {
+        frmEasy->NewGame1Click();
+        click(pairOf(5).first);
+        click(pairOf(5).second);
+        click(pairOf(6).first);
+        QVERIFY(OpenedBox != 0);
+        frmEasy->NewGame1Click();
+        QCOMPARE(OpenedBox, 0);
+        QCOMPARE(openCount(), 0);
+    }
+};
+
+MNEMORA_TEST_MAIN(TestGame)
+#include "tst_game.moc"

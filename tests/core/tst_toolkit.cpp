@@ -1,0 +1,151 @@
+// The toolkit layer where it differs from plain Qt: timers that keep their
+// phase, guarded handlers, the exception report, modal showing, menu
+// entries whose check marks only handlers change.
+#include "Modal.h"
+#include "TestMain.h"
+
+#include "toolkit/Events.h"
+#include "toolkit/Exception.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <thread>
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enablingARunningTimerKeepsItsPhase()
+    {
+        tk::Timer timer;
+        timer.setInterval(200);
+        QElapsedTimer clock;
+        qint64 tickAt = -1;
+        connect(&timer, &tk::Timer::tick, this, [&] {
+            if (tickAt < 0)
+                tickAt = clock.elapsed();
+        });
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(120);
+        timer.setEnabled(true); // no restart
+        QTRY_VERIFY(tickAt >= 0);
+        QVERIFY2(tickAt < 300, qPrintable(QString::number(tickAt)));
+    }
+
+    void enablingAStoppedTimerStartsAFullInterval()
+    {
+        tk::Timer timer;
+        timer.setInterval(200);
+        int ticks = 0;
+        connect(&timer, &tk::Timer::tick, this, [&] { ++ticks; });
+        timer.setEnabled(true);
+        QTest::qWait(150);
+        timer.setEnabled(false); // cancels the pending tick
+        timer.setEnabled(true);
+        QTest::qWait(120);
+        QCOMPARE(ticks, 0);
+        QTRY_COMPARE(ticks, 1);
+    }
+
+    void ticksThatFellDueWhileBlockedArriveOnce()
+    {
+        tk::Timer timer;
+        timer.setInterval(20);
+        int ticks = 0;
+        connect(&timer, &tk::Timer::tick, this, [&] { ++ticks; });
+        timer.setEnabled(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 1);
+    }
+
+    void theReportAddsAFullStopWhereNeeded_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "File not found" << "File not found.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Oops!" << "Oops!";
+        QTest::newRow("bracket") << "(music1.wav)" << "(music1.wav)";
+        QTest::newRow("slash") << "path/" << "path/.";
+        QTest::newRow("digit") << "error 5" << "error 5.";
+    }
+
+    void theReportAddsAFullStopWhereNeeded()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(tk::Application::exceptionText(message), shown);
+    }
+
+    void anExceptionInAHandlerIsReportedAndTheProgramGoesOn()
+    {
+        tk::Panel panel;
+        panel.resize(50, 50);
+        int handled = 0;
+        tk::bind(&panel, &tk::Panel::clicked, [&] {
+            if (++handled == 1)
+                throw tk::Exception("The box could not be opened");
+        });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(&panel, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().caption, QStringLiteral("Mnemora"));
+        QCOMPARE(catcher.boxes.first().text, QStringLiteral("The box could not be opened."));
+        QCOMPARE(catcher.boxes.first().icon, QMessageBox::Critical);
+        QTest::mouseClick(&panel, Qt::LeftButton);
+        QCOMPARE(handled, 2);
+        QCOMPARE(catcher.boxes.size(), 1);
+    }
+
+    void aModalShowReturnsWhenTheFormCloses()
+    {
+        tk::Form form;
+        form.setClientSize(100, 80);
+        bool shownDuringLoop = false;
+        ModalAnswerer answer([&](QWidget* w) {
+            shownDuringLoop = w == &form && form.isShownModal();
+            form.close();
+        });
+        form.showModal();
+        QVERIFY(shownDuringLoop);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.isShownModal());
+        QCOMPARE(form.clientSize(), QSize(100, 80));
+    }
+
+    void aPictureIsCopiedOnAssignment()
+    {
+        QImage source(4, 4, QImage::Format_RGB32);
+        source.fill(Qt::red);
+        tk::Image image;
+        image.setPicture(source);
+        source.fill(Qt::blue);
+        QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
+    }
+
+    void aCheckMarkChangesOnlyThroughItsHandler()
+    {
+        QAction entry;
+        entry.setCheckable(true);
+        entry.setChecked(true);
+        QList<bool> seen;
+        tk::bindClick(&entry, [&] { seen.append(entry.isChecked()); });
+        entry.trigger();
+        entry.trigger();
+        QCOMPARE(seen, QList<bool>({true, true}));
+        QVERIFY(entry.isChecked());
+    }
+};
+
+MNEMORA_TEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
