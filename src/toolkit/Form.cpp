@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tk {
 
@@ -60,6 +62,26 @@ void Form::setColor(const QColor& color)
 QColor Form::color() const
 {
     return m_client->palette().color(QPalette::Window);
+}
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (!button)
+        return;
+    button->setDefault(true);
+    if (m_enterBound)
+        return;
+    m_enterBound = true;
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_defaultButton && m_defaultButton->isEnabled())
+                m_defaultButton->click();
+        });
+    }
 }
 
 void Form::place()

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class QEventLoop;
+class QPushButton;
 
 namespace tk {
 
@@ -39,6 +40,11 @@ public:
     void setColor(const QColor& color);
     QColor color() const;
 
+    // The button that Enter and the keypad's Enter press wherever the focus
+    // is in the form.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
     // Shows the form application-modal and returns when it closes; events
     // keep flowing meanwhile through a nested loop.
     void showModal();
@@ -55,6 +61,8 @@ private:
     Border m_border = Border::Single;
     Position m_position = Position::ScreenCenter;
     QPoint m_designedPos;
+    QPushButton* m_defaultButton = nullptr;
+    bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
 };
 
