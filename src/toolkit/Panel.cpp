@@ -37,6 +37,18 @@ void Panel::setSingleBorder(bool on)
     update();
 }
 
+void Panel::setBevelOuter(Bevel bevel)
+{
+    m_bevelOuter = bevel;
+    update();
+}
+
+void Panel::setBevelInner(Bevel bevel)
+{
+    m_bevelInner = bevel;
+    update();
+}
+
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -47,13 +59,22 @@ void Panel::paintEvent(QPaintEvent*)
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    // The raised bevel: light on the top and left, dark on the bottom and right.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    // A raised bevel is light on the top and left and dark on the bottom and
+    // right, a lowered one the other way round; the inner one lies inside
+    // the outer one.
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    for (Bevel bevel : {m_bevelOuter, m_bevelInner}) {
+        if (bevel == Bevel::None)
+            continue;
+        painter.setPen(bevel == Bevel::Raised ? light : dark);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bevel == Bevel::Raised ? dark : light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        r.adjust(1, 1, -1, -1);
+    }
 }
 
 void Panel::mousePressEvent(QMouseEvent* event)

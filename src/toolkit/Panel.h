@@ -5,13 +5,16 @@
 
 namespace tk {
 
-// A plain coloured panel with an optional one-pixel line border and a
-// one-pixel raised bevel inside it. With parentColor on, it takes the colour
-// of the Panel it sits on whenever that one changes. A press and release of
-// the left button on it emits clicked().
+// A plain coloured panel with an optional one-pixel line border and, inside
+// it, an outer and an inner one-pixel bevel (a raised outer one and no inner
+// one unless set). With parentColor on, it takes the colour of the Panel it
+// sits on whenever that one changes. A press and release of the left button
+// on it emits clicked().
 class Panel : public QWidget {
     Q_OBJECT
 public:
+    enum class Bevel { None, Lowered, Raised };
+
     explicit Panel(QWidget* parent = nullptr);
 
     QColor color() const { return m_color; }
@@ -22,6 +25,11 @@ public:
 
     bool singleBorder() const { return m_singleBorder; }
     void setSingleBorder(bool on);
+
+    Bevel bevelOuter() const { return m_bevelOuter; }
+    void setBevelOuter(Bevel bevel);
+    Bevel bevelInner() const { return m_bevelInner; }
+    void setBevelInner(Bevel bevel);
 
     // Where the client area starts: inside the line border, if any.
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
@@ -38,6 +46,8 @@ private:
     QColor m_color;
     bool m_parentColor = false;
     bool m_singleBorder = false;
+    Bevel m_bevelOuter = Bevel::Raised;
+    Bevel m_bevelInner = Bevel::None;
     bool m_pressed = false;
 };
 
