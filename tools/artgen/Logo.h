@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The logo of the synthesiser that made the music, shown beside the music
+// credit in the about window: 121 x 61, light and yellow-orange on black.
+namespace artgen::logo {
+
+// The synthesiser's name as the logo and the credit spell it.
+inline const QString toolName = QStringLiteral("Mnemora Synth");
+
+QImage draw();
+
+} // namespace artgen::logo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Synth.h"
+
+#include <vector>
+
+// The game's background music, written as a score for Mnemora Synth.
+namespace artgen::tune {
+
+// Every note of the piece, and its length in seconds (including the tail of
+// the last chord).
+std::vector<synth::Note> score();
+double length();
+
+} // namespace artgen::tune

@@ -1,0 +1,123 @@
+// mnemora-artgen: draws every picture of the game and synthesises its music.
+//
+//   mnemora-artgen <folder> [faces|title|logo|icon|music]...
+//
+// writes into <folder> (the repository's assets/ folder):
+//   pictures/title.jpg, pictures/face01.jpg .. face27.jpg, pictures/logo.jpg,
+//   pictures/mnemora.ico, pictures.qrc (the resource file the game embeds),
+//   music1.wav, contact-sheet.png (the faces at a glance, for reviewers) and
+//   icons/hicolor/... (the icon for the desktop).
+// With part names it redraws only those parts. The output is the same, byte
+// for byte, on every run.
+
+#include "Faces.h"
+#include "Fonts.h"
+#include "Icon.h"
+#include "Logo.h"
+#include "Synth.h"
+#include "Title.h"
+#include "Tune.h"
+#include "Writers.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <set>
+
+namespace {
+
+using namespace artgen;
+
+constexpr int pictureQuality = 75;
+constexpr int logoQuality = 85;
+
+QString faceName(int k)
+{
+    return QStringLiteral("face%1.jpg").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+void writeResourceFile(const QString& out)
+{
+    QStringList names{QStringLiteral("title.jpg")};
+    for (int k = 1; k <= faces::count; ++k)
+        names << faceName(k);
+    names << QStringLiteral("logo.jpg") << QStringLiteral("mnemora.ico");
+
+    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+                     "<!-- Written by mnemora-artgen. -->\n"
+                     "<qresource prefix=\"/pictures\">\n";
+    for (const QString& name : names)
+        qrc += "    <file alias=\"" + name.toUtf8() + "\">pictures/" + name.toUtf8() + "</file>\n";
+    qrc += "</qresource>\n</RCC>\n";
+    writers::bytes(out + QStringLiteral("/pictures.qrc"), qrc);
+}
+
+void writeFaces(const QString& out)
+{
+    QImage all[faces::count];
+    for (int k = 1; k <= faces::count; ++k) {
+        all[k - 1] = faces::draw(k);
+        writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k), all[k - 1], pictureQuality);
+    }
+    writers::png(out + QStringLiteral("/contact-sheet.png"), faces::contactSheet(all));
+}
+
+void writeIcons(const QString& out)
+{
+    const writers::Icon16 icon = icon::pixels();
+    writers::bytes(out + QStringLiteral("/pictures/mnemora.ico"), writers::ico(icon));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size);
+        // At its own size the icon is the hand-set 16-colour one.
+        const QImage image = size == 32 ? icon::toImage(icon) : icon::drawSmooth(size);
+        writers::png(out + dir + QStringLiteral("mnemora.png"), image);
+    }
+    writers::bytes(out + QStringLiteral("/icons/hicolor/scalable/apps/mnemora.svg"), icon::svg());
+}
+
+void writeMusic(const QString& out)
+{
+    const auto samples = synth::render(tune::score(), tune::length(), 0.85f);
+    writers::bytes(out + QStringLiteral("/music1.wav"),
+                   writers::wav(samples, synth::sampleRate, 1));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = QGuiApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: mnemora-artgen <folder> [faces|title|logo|icon|music]...\n");
+        return 2;
+    }
+    const QString out = args.first();
+    std::set<QString> parts(args.begin() + 1, args.end());
+    const bool all = parts.empty();
+    auto wanted = [&](const char* part) { return all || parts.count(QString::fromLatin1(part)); };
+
+    try {
+        fonts::load();
+        if (wanted("faces"))
+            writeFaces(out);
+        if (wanted("title"))
+            writers::jpeg(out + QStringLiteral("/pictures/title.jpg"), title::draw(), pictureQuality);
+        if (wanted("logo"))
+            writers::jpeg(out + QStringLiteral("/pictures/logo.jpg"), logo::draw(), logoQuality);
+        if (wanted("icon"))
+            writeIcons(out);
+        if (wanted("music"))
+            writeMusic(out);
+        writeResourceFile(out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mnemora-artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
