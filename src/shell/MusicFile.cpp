@@ -1,3 +1,41 @@
 #include "MusicFile.h"
+
 #include <QCoreApplication>
-QString musicFilePath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/music1.wav"); }
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kMusicName = QStringLiteral("music1.wav");
+
+QStringList& overrideDirs()
+{
+    static QStringList dirs;
+    return dirs;
+}
+
+} // namespace
+
+QStringList musicSearchDirectories()
+{
+    if (!overrideDirs().isEmpty())
+        return overrideDirs();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/mnemora"))};
+}
+
+void setMusicSearchDirectories(const QStringList& dirs)
+{
+    overrideDirs() = dirs;
+}
+
+QString musicFilePath()
+{
+    const QStringList dirs = musicSearchDirectories();
+    for (const QString& dir : dirs) {
+        const QString path = QDir(dir).absoluteFilePath(kMusicName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QDir(dirs.value(0)).absoluteFilePath(kMusicName);
+}

@@ -1,3 +1,22 @@
 #pragma once
+
 #include <QString>
+#include <QStringList>
+
+// Where the music "music1.wav" is looked up: first the program's own
+// folder (QCoreApplication::applicationDirPath()), then the data folder of
+// an installed copy, <program folder>/../share/mnemora. The current folder
+// is never searched.
+
+// The full path of the first "music1.wav" found in the search folders (a
+// folder of that name counts too, so that opening it fails with a clear
+// message). If there is none, the path in the first search folder, so that
+// the open that follows names where the music was expected.
 QString musicFilePath();
+
+// The folders searched, in order.
+QStringList musicSearchDirectories();
+
+// For tests: searches `dirs` instead of the folders above; an empty list
+// restores them.
+void setMusicSearchDirectories(const QStringList& dirs);

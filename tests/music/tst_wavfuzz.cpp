@@ -1,0 +1,223 @@
+// A seeded mutation fuzzer for the WAV reader. It starts from good and
+// broken files, mutates them (bit flips, byte changes, truncation, size and
+// count fields set to extremes, inserted and duplicated bytes) and feeds
+// each result to the reader for a few seconds. Every input must either be
+// refused with a proper message or be accepted with a header that makes
+// sense. Each input lies in a heap block of exactly its size, so under
+// AddressSanitizer a read past its end is caught.
+//
+// MNEMORA_FUZZ_SECONDS and MNEMORA_FUZZ_SEED change the run time (default
+// 3 s) and the seed.
+
+#include "WavFixtures.h"
+
+#include "toolkit/Exception.h"
+#include "toolkit/WavFile.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace wav;
+
+class TestWavFuzz : public QObject {
+    Q_OBJECT
+private slots:
+    void mutatedHeadersAreHandled();
+};
+
+namespace {
+
+QList<QByteArray> seeds()
+{
+    const QByteArray fmt = chunk("fmt ", fmtBody(1, 1, 8000, 16));
+    return {
+        tone(1, 8000, 8, 4),
+        tone(2, 8000, 16, 3),
+        tone(2, 8000, 24, 2),
+        riff(chunk("fmt ", fmtExtensibleBody(1, 2, 8000, 16)) + chunk("data", samples(2, 8000, 16, 2))),
+        riff(chunk("LIST", "abc") + fmt + chunk("data", samples(1, 8000, 16, 3)) + chunk("id3 ", "x")),
+        riff(chunk("data", samples(1, 8000, 16, 2)) + fmt),
+        riff(fmt + fmt + chunk("data", "ab")),
+        riff(fmt + chunk("data", "abcd", 0xFFFFFFFF)),
+        riff(chunk("fmt ", fmtBody(0x55, 2, 44100, 16)) + chunk("data", "abcd")),
+        riff(fmt, "AVI "),
+        "RIFF",
+    };
+}
+
+class Mutator {
+public:
+    explicit Mutator(quint32 seed)
+        : m_rng(seed)
+    {
+    }
+
+    QByteArray mutate(QByteArray b, const QList<QByteArray>& pool)
+    {
+        const int steps = 1 + below(4);
+        for (int i = 0; i < steps; ++i)
+            step(b, pool);
+        return b;
+    }
+
+private:
+    int below(int n) { return n <= 0 ? 0 : int(m_rng.bounded(quint32(n))); }
+
+    // Where a size or count field is likely to be: the RIFF size, after a
+    // chunk name found in the file, or anywhere.
+    int fieldOffset(const QByteArray& b, int width)
+    {
+        if (b.size() < width)
+            return -1;
+        static const char* const names[] = {"fmt ", "data", "LIST", "RIFF"};
+        if (below(3) == 0) {
+            const int at = b.indexOf(names[below(4)]);
+            if (at >= 0 && at + 4 + width <= b.size())
+                return at + 4;
+        }
+        if (below(3) == 0) {
+            const int at = b.indexOf("fmt ");
+            const int off = at + 8 + 2 * below(12);   // a field of the format chunk
+            if (at >= 0 && off + width <= b.size())
+                return off;
+        }
+        return below(b.size() - width + 1);
+    }
+
+    void step(QByteArray& b, const QList<QByteArray>& pool)
+    {
+        static const quint32 extremes32[] = {0, 1, 2, 3, 7, 8, 0x7FFFFFFF, 0x80000000,
+                                             0xFFFFFFF7, 0xFFFFFFF8, 0xFFFFFFFE, 0xFFFFFFFF};
+        static const quint16 extremes16[] = {0, 1, 2, 8, 12, 16, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
+        switch (below(8)) {
+        case 0: // flip a bit
+            if (!b.isEmpty()) {
+                const int at = below(b.size());
+                b[at] = char(b[at] ^ (1 << below(8)));
+            }
+            break;
+        case 1: // set a byte
+            if (!b.isEmpty())
+                b[below(b.size())] = char(below(256));
+            break;
+        case 2: // cut the file short
+            b.truncate(below(b.size() + 1));
+            break;
+        case 3: { // a 32-bit field to an extreme, or to the file's own size give or take
+            const int at = fieldOffset(b, 4);
+            if (at < 0)
+                break;
+            quint32 v = extremes32[below(std::size(extremes32))];
+            if (below(4) == 0)
+                v = quint32(b.size() - 8 + below(5) - 2);
+            qToLittleEndian(v, b.data() + at);
+            break;
+        }
+        case 4: { // a 16-bit field to an extreme
+            const int at = fieldOffset(b, 2);
+            if (at >= 0)
+                qToLittleEndian(extremes16[below(std::size(extremes16))], b.data() + at);
+            break;
+        }
+        case 5: // insert random bytes
+            b.insert(below(b.size() + 1), QByteArray(1 + below(8), char(below(256))));
+            break;
+        case 6: // duplicate a slice
+            if (!b.isEmpty()) {
+                const int from = below(b.size());
+                b.insert(below(b.size() + 1), b.mid(from, 1 + below(24)));
+            }
+            break;
+        default: // splice in the tail of another file
+            {
+                const QByteArray& other = pool[below(pool.size())];
+                b = b.left(below(b.size() + 1)) + other.mid(below(other.size() + 1));
+            }
+            break;
+        }
+    }
+
+    QRandomGenerator m_rng;
+};
+
+QString hexDump(const QByteArray& b)
+{
+    return QString::fromLatin1(b.left(128).toHex(' '));
+}
+
+} // namespace
+
+void TestWavFuzz::mutatedHeadersAreHandled()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("MNEMORA_FUZZ_SECONDS", &ok);
+    const qint64 budgetMs = ok && seconds > 0 ? qint64(seconds) * 1000 : 3000;
+    const quint32 seed = qEnvironmentVariableIsSet("MNEMORA_FUZZ_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("MNEMORA_FUZZ_SEED"))
+                             : 0x5EED0001u;
+
+    const QString name = QStringLiteral("fuzz.wav");
+    const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+
+    QList<QByteArray> pool = seeds();
+    Mutator mutator(seed);
+    QRandomGenerator pick(seed ^ 0xA5A5A5A5u);
+    qint64 runs = 0, accepted = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < budgetMs) {
+        const QByteArray input = mutator.mutate(pool[int(pick.bounded(quint32(pool.size())))], pool);
+        ++runs;
+        const QString where = QStringLiteral("seed 0x%1, run %2, input %3")
+                                  .arg(seed, 0, 16).arg(runs).arg(hexDump(input));
+
+        // Exactly as big as the input: no slack to read into unnoticed.
+        const auto block = std::make_unique<char[]>(size_t(input.size()));
+        std::copy(input.begin(), input.end(), block.get());
+        try {
+            const tk::WavFormat f = tk::WavFile::parse(QByteArrayView(block.get(), input.size()), name);
+            ++accepted;
+            const bool sane = f.channels >= 1 && f.sampleRate >= 1
+                              && (f.bitsPerSample == 8 || f.bitsPerSample == 16
+                                  || f.bitsPerSample == 24 || f.bitsPerSample == 32)
+                              && f.blockAlign == f.channels * f.bitsPerSample / 8
+                              && f.dataOffset >= 20 && f.dataSize > 0
+                              && f.dataOffset + f.dataSize <= input.size()
+                              && f.frames == f.dataSize / f.blockAlign && f.frames >= 1
+                              && f.durationMs == f.frames * 1000 / f.sampleRate;
+            QVERIFY2(sane, qPrintable(QStringLiteral("accepted a nonsensical header: ") + where));
+            // Accepted files become material for more mutations.
+            if (pool.size() < 64)
+                pool.append(input);
+        } catch (const tk::Exception& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.startsWith(prefix) && message.endsWith(QLatin1Char('.'))
+                         && message.size() > prefix.size() + 5,
+                     qPrintable(message + QStringLiteral(" / ") + where));
+        } catch (const std::exception& e) {
+            QFAIL(qPrintable(QStringLiteral("unexpected exception %1: %2").arg(e.what(), where)));
+        }
+
+        // Now and then the same input through a real file.
+        if (runs % 256 == 0) {
+            QVERIFY(write(path, input));
+            try {
+                tk::WavFile::read(path);
+            } catch (const tk::Exception&) {
+            }
+        }
+    }
+    qInfo("%lld inputs in %lld ms, %lld accepted (seed 0x%x)", runs, clock.elapsed(), accepted, seed);
+    QVERIFY2(accepted > 0, "the mutations never produced a playable file: the fuzzer is not "
+                           "reaching the reader's accepting paths");
+}
+
+QTEST_GUILESS_MAIN(TestWavFuzz)
+#include "tst_wavfuzz.moc"
