@@ -81,7 +81,7 @@ QImage draw()
     const QFont font = fonts::script(200);
     QPainterPath path;
     path.addText(0.0, 0.0, font, QStringLiteral("Mnemora"));
-    path = QTransform(1.0, 0.0, -0.12, 1.0, 0.0, 0.0).map(path);
+    path = QTransform(1.0, 0.0, -0.2, 1.0, 0.0, 0.0).map(path);
     const QRectF glyph = path.boundingRect();
 
     const qreal extrudeX = 8.0 * oversample;
