@@ -132,12 +132,12 @@ QImage draw(int k)
     style.bevelContrast = 0.8f;
     style.highlight = 0.35f;
     style.face = [seed, angle](float x, float y) { return wood(x, y, seed, angle); };
-    style.side = [seed, angle](float x, float y, float facing, float depth) {
+    style.side = [seed, angle](float x, float y, float facing) {
         const Rgb grain = wood(x, y, seed, angle);
         const Rgb tint = {grain.r * 0.82f, grain.g * 0.66f, grain.b * 0.45f};
-        const float shade = (0.72f + 0.22f * facing) * (1.0f - 0.22f * depth);
-        return scale(tint, shade);
+        return scale(tint, 0.72f + 0.22f * facing);
     };
+    style.sideFalloff = 0.22f;
     style.shadowX = static_cast<float>(5.0 * s * oversample);
     style.shadowY = static_cast<float>(3.0 * s * oversample);
     style.shadowRadius = static_cast<int>(std::lround(1.6 * s * oversample));

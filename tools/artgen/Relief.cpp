@@ -31,28 +31,33 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
     // deepest first, each coloured after the outline point it came from.
     const int steps = std::max(1, static_cast<int>(std::ceil(
                                       std::max(std::fabs(style.extrudeX), std::fabs(style.extrudeY)))));
-    Canvas sides(w, h);
-    Plane sidesAlpha(w, h);
     const float lightLen = std::hypot(style.lightX, style.lightY);
     const float lx = style.lightX / lightLen;
     const float ly = style.lightY / lightLen;
+    Canvas sideColour(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (front.at(x, y) <= 0.0f)
+                continue;
+            const Gradient g = gradientAt(height, x, y);
+            const float len = std::hypot(g.x, g.y);
+            // The outward normal of the outline is against the gradient.
+            const float facing = len > 1e-5f ? (-g.x * lx - g.y * ly) / len : 0.0f;
+            sideColour.at(x, y) = style.side(static_cast<float>(x) / u, static_cast<float>(y) / u, facing);
+        }
+    }
+    Canvas sides(w, h);
+    Plane sidesAlpha(w, h);
     for (int k = steps; k >= 1; --k) {
         const int dx = static_cast<int>(std::lround(style.extrudeX * k / steps));
         const int dy = static_cast<int>(std::lround(style.extrudeY * k / steps));
-        const float depth = static_cast<float>(k) / static_cast<float>(steps);
+        const float shade = 1.0f - style.sideFalloff * static_cast<float>(k) / static_cast<float>(steps);
         for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y) {
             for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
-                const int sx = x - dx;
-                const int sy = y - dy;
-                const float a = front.at(sx, sy);
+                const float a = front.at(x - dx, y - dy);
                 if (a <= 0.0f)
                     continue;
-                const Gradient g = gradientAt(height, sx, sy);
-                const float len = std::hypot(g.x, g.y);
-                // The outward normal of the outline is against the gradient.
-                const float facing = len > 1e-5f ? (-g.x * lx - g.y * ly) / len : 0.0f;
-                const Rgb c = style.side(static_cast<float>(sx) / u, static_cast<float>(sy) / u,
-                                         facing, depth);
+                const Rgb c = scale(sideColour.at(x - dx, y - dy), shade);
                 Rgb& p = sides.at(x, y);
                 p = {p.r * (1.0f - a) + c.r * a, p.g * (1.0f - a) + c.g * a,
                      p.b * (1.0f - a) + c.b * a};

@@ -37,11 +37,12 @@ struct ReliefStyle {
 
     // Colour of the front at a point.
     std::function<Rgb(float x, float y)> face;
-    // Colour of the extruded side. (x, y) is the front's point the side was
-    // swept from, `facing` is -1 for sides that face away from the light up to
-    // +1 for sides towards it, and `depth` runs from 0 at the front to 1 at
-    // the back.
-    std::function<Rgb(float x, float y, float facing, float depth)> side;
+    // Colour of the extruded side just behind the front. (x, y) is the
+    // front's point the side was swept from, `facing` is -1 for sides that
+    // face away from the light up to +1 for sides towards it.
+    std::function<Rgb(float x, float y, float facing)> side;
+    // How much darker the side is at the back than at the front.
+    float sideFalloff = 0.0f;
 
     // Shadow cast behind the solid onto the ground.
     float shadowX = 0.0f;

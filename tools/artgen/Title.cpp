@@ -115,10 +115,10 @@ QImage draw()
     style.rimColour = rgb(70, 80, 28);
     style.rimAmount = 0.9f;
     style.face = letterMarble;
-    style.side = [](float, float, float facing, float depth) {
-        const Rgb olive = rgb(96, 106, 38);
-        return scale(olive, (0.78f + 0.28f * facing) * (1.0f - 0.4f * depth));
+    style.side = [](float, float, float facing) {
+        return scale(rgb(96, 106, 38), 0.78f + 0.28f * facing);
     };
+    style.sideFalloff = 0.4f;
     style.shadowX = 5.0f * oversample;
     style.shadowY = 6.0f * oversample;
     style.shadowRadius = 3 * oversample;
