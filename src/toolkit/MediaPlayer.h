@@ -33,9 +33,9 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
 
-    // With auto-rewind on (the default), play() on a piece that has played
-    // to its end starts it again from the beginning; with it off, such a
-    // play does nothing.
+    // With auto-rewind on (the default), play() on a piece that stands at
+    // its end (it has played to the end, or was stopped right there) starts
+    // it again from the beginning; with it off, such a play does nothing.
     bool autoRewind() const { return m_autoRewind; }
     void setAutoRewind(bool on) { m_autoRewind = on; }
 
@@ -60,7 +60,8 @@ public:
     qint64 position() const;
     qint64 length() const { return m_open ? m_length : 0; }
 
-    // Whether the playback back end has been made yet (see above).
+    // Whether the playback back end has been made (see above) and has not
+    // failed.
     bool isBackendReady() const { return m_player != nullptr; }
 
 protected:

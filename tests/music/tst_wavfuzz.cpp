@@ -175,8 +175,10 @@ void TestWavFuzz::mutatedHeadersAreHandled()
     while (clock.elapsed() < budgetMs) {
         const QByteArray input = mutator.mutate(pool[int(pick.bounded(quint32(pool.size())))], pool);
         ++runs;
-        const QString where = QStringLiteral("seed 0x%1, run %2, input %3")
-                                  .arg(seed, 0, 16).arg(runs).arg(hexDump(input));
+        const auto where = [&] {
+            return QStringLiteral("seed 0x%1, run %2, input %3")
+                .arg(seed, 0, 16).arg(runs).arg(hexDump(input));
+        };
 
         // Exactly as big as the input: no slack to read into unnoticed.
         const auto block = std::make_unique<char[]>(size_t(input.size()));
@@ -192,17 +194,18 @@ void TestWavFuzz::mutatedHeadersAreHandled()
                               && f.dataOffset + f.dataSize <= input.size()
                               && f.frames == f.dataSize / f.blockAlign && f.frames >= 1
                               && f.durationMs == f.frames * 1000 / f.sampleRate;
-            QVERIFY2(sane, qPrintable(QStringLiteral("accepted a nonsensical header: ") + where));
+            if (!sane)
+                QFAIL(qPrintable(QStringLiteral("accepted a nonsensical header: ") + where()));
             // Accepted files become material for more mutations.
             if (pool.size() < 64)
                 pool.append(input);
         } catch (const tk::Exception& e) {
             const QString message = QString::fromUtf8(e.what());
-            QVERIFY2(message.startsWith(prefix) && message.endsWith(QLatin1Char('.'))
-                         && message.size() > prefix.size() + 5,
-                     qPrintable(message + QStringLiteral(" / ") + where));
+            if (!message.startsWith(prefix) || !message.endsWith(QLatin1Char('.'))
+                || message.size() < prefix.size() + 5)
+                QFAIL(qPrintable(QStringLiteral("a poor message: ") + message + QStringLiteral(" / ") + where()));
         } catch (const std::exception& e) {
-            QFAIL(qPrintable(QStringLiteral("unexpected exception %1: %2").arg(e.what(), where)));
+            QFAIL(qPrintable(QStringLiteral("unexpected exception %1: %2").arg(e.what(), where())));
         }
 
         // Now and then the same input through a real file.
