@@ -11,6 +11,7 @@
 #include "shell/Unit1.h"
 
 #include <QAction>
+#include <QDir>
 
 namespace {
 
@@ -60,10 +61,44 @@ private slots:
         QVERIFY(shownWindows().isEmpty());
     }
 
-    void aFailedStartIsReportedAndEndsWithoutAWindow()
+    void aBadMusicFileEndsStartUpWithOneReport_data()
     {
-        QTemporaryDir nowhere;
-        setMusicSearchDirectories({nowhere.path()});
+        using namespace wav;
+        QTest::addColumn<QByteArray>("bytes"); // a folder when null
+        QTest::addColumn<QString>("reason");
+        const QByteArray fmt = chunk("fmt ", fmtBody(1, 1, 8000, 16));
+        const QByteArray data = chunk("data", samples(1, 8000, 16, 10));
+        QTest::newRow("missing") << QByteArray("-") << "there is no file of that name";
+        QTest::newRow("empty") << QByteArray("") << "the file is empty";
+        QTest::newRow("a folder") << QByteArray() << "that is a folder";
+        QTest::newRow("not RIFF") << QByteArray("ID3\x04 an MP3 file") << "not a WAV sound file";
+        QTest::newRow("RIFF, not WAVE") << riff(chunk("LIST", "abcd"), "AVI ") << "holds no WAV sound";
+        QTest::newRow("no format chunk") << riff(data) << "does not describe its sound format";
+        QTest::newRow("compressed") << riff(chunk("fmt ", fmtBody(2, 1, 8000, 16)) + data)
+                                    << "ADPCM compression";
+        QTest::newRow("data past the end") << riff(fmt + chunk("data", QByteArray(100, 0), 1000))
+                                           << "the file holds only 100";
+        QTest::newRow("overflowing size") << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data)
+                                          << "claims 4294967295 bytes";
+        QTest::newRow("zero channels") << riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + data)
+                                       << "no channels";
+        QTest::newRow("zero rate") << riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + data)
+                                   << "sample rate is zero";
+        QTest::newRow("header cut short") << riff(fmt + data).left(30) << "damaged or cut short";
+    }
+
+    void aBadMusicFileEndsStartUpWithOneReport()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("music1.wav"));
+        if (bytes.isNull())
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("music1.wav")));
+        else if (bytes != "-")
+            QVERIFY(wav::write(path, bytes));
+        setMusicSearchDirectories({dir.path()});
+
         QStringList shownDuringReport{QStringLiteral("not reported")};
         MessageBoxCatcher catcher([&] { shownDuringReport = shownWindows(); });
         const int code = shell::runMnemora(*tk::Application::instance());
@@ -74,7 +109,8 @@ private slots:
         const SeenBox report = catcher.boxes.first();
         QCOMPARE(report.caption, QStringLiteral("Mnemora"));
         QCOMPARE(report.icon, QMessageBox::Critical);
-        QVERIFY2(report.text.contains(QStringLiteral("music1.wav")), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
+        QVERIFY2(report.text.contains(reason), qPrintable(report.text));
         QVERIFY(shownDuringReport.isEmpty());
         QVERIFY(shownWindows().isEmpty());
         QVERIFY(!frmMain);
