@@ -1,0 +1,65 @@
+# Shell functions shared by the release checks. Sourced, with `set -euo
+# pipefail` in force.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Runs the rest of the calling script inside its own X server.
+in_xvfb() {
+    if [[ -z "${MNEMORA_RELEASE_INNER:-}" ]]; then
+        export MNEMORA_RELEASE_INNER=1
+        exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    fi
+    unset QT_QPA_PLATFORM
+}
+
+# Compares the files (not folders) under ROOT, relative to it, with the
+# list in installed-files.txt.
+expect_files() { # root
+    local seen
+    seen=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+    diff -u <(LC_ALL=C sort "$here/installed-files.txt") <(echo "$seen") \
+        || fail "the files under $1 differ from installed-files.txt (- expected, + found)"
+}
+
+# Starts PROGRAM from an empty folder, the way a user starts it from a
+# desktop or a shell anywhere, and leaves it by its menu (Alt+G, then x for
+# "E&xit"). Succeeds when the title window came up and the program ended
+# with exit code 0: had the music not been found, the error box would have
+# been the only window, the menu would not have answered, and the program
+# would have ended with 1, or not at all.
+start_and_exit() { # program
+    local program=$1 cwd pid win code
+    cwd=$(mktemp -d)
+    (cd "$cwd" && exec "$program") &
+    pid=$!
+    win=""
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --name '^Mnemora$' 2>/dev/null | tail -n 1 || true)
+        [[ -n "$win" ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -n "$win" ]]; then
+        sleep 0.5
+        xdotool windowfocus --sync "$win" 2>/dev/null || true
+        sleep 0.2
+        xdotool key alt+g
+        sleep 0.3
+        xdotool key x
+    fi
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+        rmdir "$cwd"
+        echo "$program: still running after Exit from the menu"
+        return 1
+    fi
+    code=0
+    wait "$pid" || code=$?
+    rmdir "$cwd"
+    [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
+    (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }
+    echo "$program: started from an empty folder, ended by Exit with exit code 0"
+}
