@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Timer.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -120,10 +121,16 @@ void Form::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    if (m_modalLoop)
+    if (m_modalLoop) {
+        // The modal show ends once control is back in its loop, and other
+        // events of this pass may be handled before that; the form's timers
+        // must not tick for a form that has closed.
+        for (Timer* timer : findChildren<Timer*>())
+            timer->setEnabled(false);
         m_modalLoop->quit();
-    else if (Application::instance() && Application::instance()->mainForm() == this)
+    } else if (Application::instance() && Application::instance()->mainForm() == this) {
         Application::instance()->quit();
+    }
 }
 
 } // namespace tk
