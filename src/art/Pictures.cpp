@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QHash>
 #include <QString>
 
 // The pictures are compiled into the game's static library; a reference to
@@ -17,7 +18,13 @@ QImage load(const QString& name)
 {
     static const bool ready = (initPictures(), true);
     Q_UNUSED(ready);
-    return QImage(QStringLiteral(":/pictures/") + name);
+    // Each picture is decoded once; the controls it is assigned to share it
+    // (QImage copies on write, and nothing writes to these).
+    static QHash<QString, QImage> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end())
+        it = decoded.insert(name, QImage(QStringLiteral(":/pictures/") + name));
+    return *it;
 }
 
 } // namespace
