@@ -31,3 +31,50 @@ clean:
 # Redraws every picture and the music into assets/.
 assets: build
 	$(BUILD)/tools/mnemora-artgen assets
+
+# ---------------------------------------------------------------------------
+# Release: install, package, sanitizers, code style.
+#   make install [PREFIX=/usr/local] [DESTDIR=...]
+#   make package     the Debian package, in $(BUILD)/mnemora_<version>_<arch>.deb
+#   make sanitize    every test, built with AddressSanitizer (with
+#                    LeakSanitizer) and UndefinedBehaviorSanitizer
+#   make lint        clang-format and clang-tidy over the tracked C++ files
+PREFIX   ?= /usr/local
+JOBS     ?= 2
+SANITIZE ?= build-sanitize
+
+.PHONY: install package sanitize lint
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g
+# Leaks inside the libraries the program runs on are suppressed, one by one
+# with the reason, in tests/sanitizers/lsan.supp; nothing of the program's
+# own is.
+SANITIZE_ENV = \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
+$(SANITIZE)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+
+sanitize: deps $(SANITIZE)/build.ninja
+	cmake --build $(SANITIZE) -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE) --output-on-failure --timeout 900
+
+# Fails on any line clang-format would change and on any clang-tidy finding
+# (.clang-format, .clang-tidy). clang-tidy reads the compile commands of
+# $(BUILD), which it needs built for the code that moc generates.
+TIDY_HEADERS = ^$(CURDIR)/(src|tests|tools|bench)/
+lint: build
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) \
+	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)'
