@@ -597,7 +597,8 @@ private:
 
         // The pairs: every pair number on two boxes with the face of its slot.
         int held[16] = {};
-        int open = 0, matchedBoxes = 0;
+        int open = 0;
+        int matchedBoxes = 0;
         for (int n = 1; n <= BoxCount; ++n) {
             const int tag = form->Image(n)->tag();
             if (!expect(tag >= 1 && tag <= 15,
@@ -774,7 +775,8 @@ private slots:
                 click(boxesOf(t).at(0), false);
                 click(boxesOf(t).at(1), false);
             }
-            const QList<int> a = boxesOf(14), b = boxesOf(15);
+            const QList<int> a = boxesOf(14);
+            const QList<int> b = boxesOf(15);
             tk::setSleepFunction([&](int) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(60)); // a tick falls due
                 for (int n : {a.at(0), a.at(1), b.at(0), b.at(1)})
