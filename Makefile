@@ -78,3 +78,26 @@ lint: build
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) \
 	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)'
+
+# ---------------------------------------------------------------------------
+# Performance and endurance.
+#   make bench                 every benchmark against a bare Qt Widgets
+#                              baseline, offscreen and under Xvfb (a few
+#                              minutes); BENCH_ARGS=--quick for a short trial
+#   make soak [SECONDS=600]    random play through the whole program for that
+#                              long, with a progress line; SEED=n replays a run
+SECONDS    ?= 300
+SEED       ?= time
+BENCH_ARGS ?=
+
+.PHONY: bench soak
+
+bench: configure
+	cmake --build $(BUILD) --target benchmarks -j 2
+	bench/run-benchmarks $(BUILD) $(BENCH_ARGS)
+
+soak: configure
+	cmake --build $(BUILD) --target tst_soak -j 2
+	QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=gstreamer \
+	MNEMORA_SOAK_SECONDS=$(SECONDS) MNEMORA_SOAK_SEED=$(SEED) MNEMORA_SOAK_PROGRESS=10 \
+	    $(BUILD)/tests/soak/tst_soak randomPlayKeepsTheBoardConsistent

@@ -96,6 +96,7 @@ public:
 
     void start()
     {
+        m_nextProgress = m_progressEvery * 1000LL;
         m_clock.start();
         m_driver.start(0);
     }
