@@ -14,6 +14,19 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expect_files "$prefix"
+
+# The desktop entry and the metadata name what was installed beside them.
+entry=$prefix/share/applications/org.example.Mnemora.desktop
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[[ -f $prefix/bin/$program && -x $prefix/bin/$program ]] || fail "the desktop entry starts '$program', not installed in bin/"
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    [[ -f $prefix/share/icons/hicolor/$size/apps/$icon.png ]] || fail "no $size icon named '$icon'"
+done
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
+    "$prefix/share/metainfo/org.example.Mnemora.metainfo.xml")
+[[ -f $prefix/share/applications/$launchable ]] || fail "the metadata launches '$launchable', not installed"
+
 start_and_exit "$prefix/bin/mnemora" || fail "the installed program did not start and end normally"
 
 # Without its music the same program must not get that far: the check above
