@@ -75,9 +75,15 @@ sanitize: deps $(SANITIZE)/build.ninja
 # $(BUILD), which it needs built for the code that moc generates.
 TIDY_HEADERS = ^$(CURDIR)/(src|tests|tools|bench)/
 lint: build
-	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+	@status=0; \
+	echo "clang-format --dry-run --Werror (tracked *.cpp, *.h)"; \
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || status=1; \
+	echo "clang-tidy -p $(BUILD) (tracked *.cpp and the project's headers they include)"; \
 	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) \
-	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)'
+	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)' \
+	    || status=1; \
+	if [ $$status -eq 0 ]; then echo "lint: clean"; else echo "lint: findings above"; fi; \
+	exit $$status
 
 # ---------------------------------------------------------------------------
 # Performance and endurance.
