@@ -57,10 +57,12 @@ done
 xdotool mousemove $((X + 8 + 120 + 40)) $((Y + top + 28 + 96 + 40)) click 1
 sleep 0.3
 import -window "$game" "$out/game-open.png"
-# Its face: a white ground with a numeral on it.
-expect_pixel_near "$out/game-open.png" $((8 + 120 + 6)) $((top + 28 + 96 + 6)) "255,255,255" 12 "face ground of box 8"
-colours=$(convert "$out/game-open.png" -crop "70x70+$((8 + 120 + 5))+$((top + 28 + 96 + 5))" +repage \
-          -format '%k' info:)
+# Its face: a light picture (white ground, golden numeral) in place of the
+# navy box, with the many shades of a drawn numeral.
+crop=(-crop "70x70+$((8 + 120 + 5))+$((top + 28 + 96 + 5))" +repage)
+brightness=$(convert "$out/game-open.png" "${crop[@]}" -colorspace Gray -format '%[fx:int(100*mean)]' info:)
+(( brightness > 60 )) || fail "box 8 is not open (brightness $brightness%)"
+colours=$(convert "$out/game-open.png" "${crop[@]}" -format '%k' info:)
 (( colours > 20 )) || fail "box 8 shows no numeral ($colours colours)"
 
 press "$game" F3

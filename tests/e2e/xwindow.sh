@@ -15,19 +15,6 @@ expect_pixel() { # picture x y colour what
     [[ "$seen" == "$4" ]] || fail "$5: pixel ($2, $3) is $seen, expected $4"
 }
 
-# Like expect_pixel, allowing each channel to be off by up to `tolerance`
-# (JPEG pictures are not exact).
-expect_pixel_near() { # picture x y colour tolerance what
-    local seen want i
-    seen=$(pixel "$1" "$2" "$3")
-    IFS=, read -r -a s <<<"$seen"
-    IFS=, read -r -a want <<<"$4"
-    for i in 0 1 2; do
-        (( ${s[i]} - ${want[i]} <= $5 && ${want[i]} - ${s[i]} <= $5 )) ||
-            fail "$6: pixel ($2, $3) is $seen, expected about $4"
-    done
-}
-
 # Waits for a shown window whose title matches, and prints its id.
 window() {
     local id
