@@ -15,8 +15,7 @@ namespace {
 enum class Style { Text, Bold, Heading };
 
 // A label at (x, y) that sizes itself to its text.
-tk::Label* label(QWidget* parent, const char* name, int x, int y, Style style,
-                 const QString& text)
+tk::Label* label(QWidget* parent, const char* name, int x, int y, Style style, const QString& text)
 {
     auto* l = new tk::Label(QString(), parent);
     l->setObjectName(QLatin1String(name));
@@ -47,8 +46,8 @@ TfrmHelp::TfrmHelp()
                    QStringLiteral("F1 - Enter a new game with 30 pieces"));
     Label3 = label(c, "Label3", 40, 80, Style::Bold, QStringLiteral("Playscreen:"));
     Label6 = label(c, "Label6", 112, 80, Style::Text, QStringLiteral("F1 - Start a new game"));
-    Label7 = label(c, "Label7", 112, 96, Style::Text,
-                   QStringLiteral("F3 - Go back to titlescreen"));
+    Label7 =
+        label(c, "Label7", 112, 96, Style::Text, QStringLiteral("F3 - Go back to titlescreen"));
     Label25 = label(c, "Label25", 40, 128, Style::Text,
                     QStringLiteral("The game can also be controlled using the menu on top of "
                                    "every window."));

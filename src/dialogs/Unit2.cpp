@@ -67,8 +67,7 @@ TfrmAbout::TfrmAbout()
     Label1->setGeometry(8, 80, 265, 33);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2 = label(Panel1, "Label2", 8, 112, QStringLiteral("https://mnemora.example.org/artgen/"));
-    Label3 = label(Panel1, "Label3", 8, 136,
-                   QStringLiteral("Icon and logo: the Mnemora project"));
+    Label3 = label(Panel1, "Label3", 8, 136, QStringLiteral("Icon and logo: the Mnemora project"));
     Label4 = label(Panel1, "Label4", 8, 152, QStringLiteral("https://mnemora.example.org/"));
     Label8 = label(Panel1, "Label8", 8, 176, QStringLiteral("Music made with Mnemora Synth"));
 

@@ -112,11 +112,13 @@ void TfrmEasy::buildScoreBar()
     pnlScore->setColor(Green);
 
     lblScore = scoreLabel(pnlScore, "lblScore", QStringLiteral("Points:"), {40, 0}, Red, true);
-    lblScorePoints = scoreLabel(pnlScore, "lblScorePoints", QStringLiteral("0"), {107, 0}, Red, false);
+    lblScorePoints =
+        scoreLabel(pnlScore, "lblScorePoints", QStringLiteral("0"), {107, 0}, Red, false);
     lblTime = scoreLabel(pnlScore, "lblTime", QStringLiteral("Time:"), {280, 0}, Blue, true);
     lblTimer = scoreLabel(pnlScore, "lblTimer", QStringLiteral("0"), {336, 0}, Blue, false);
     lblTries = scoreLabel(pnlScore, "lblTries", QStringLiteral("Attempt:"), {528, 0}, Yellow, true);
-    lblTriesCount = scoreLabel(pnlScore, "lblTriesCount", QStringLiteral("0"), {608, 0}, Yellow, false);
+    lblTriesCount =
+        scoreLabel(pnlScore, "lblTriesCount", QStringLiteral("0"), {608, 0}, Yellow, false);
 }
 
 void TfrmEasy::buildMenu()

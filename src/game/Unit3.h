@@ -17,9 +17,9 @@ class Timer;
 
 // The game's counters: one set for the whole run, outliving every game
 // window.
-extern std::int32_t OpenedBox;      // box opened first in this turn; 0: none
+extern std::int32_t OpenedBox; // box opened first in this turn; 0: none
 extern std::int32_t Points;
-extern std::int32_t Attempts;       // failed turns
+extern std::int32_t Attempts; // failed turns
 extern std::int32_t ElapsedSeconds;
 
 constexpr std::int32_t MismatchDelay = 1500; // ms a failed pair stays open

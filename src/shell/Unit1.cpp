@@ -105,10 +105,12 @@ void TfrmMain::buildMenu()
     About1 = help->addAction(QStringLiteral("&About Mnemora"));
 
     const std::pair<QAction*, const char*> names[] = {
-        {File1, "File1"},       {NewGame1, "NewGame1"}, {Easy1, "Easy1"},
-        {N1, "N1"},             {Exit1, "Exit1"},       {Options2, "Options2"},
-        {Brikker1, "Brikker1"}, {TallMeny1, "TallMeny1"}, {Music2, "Music2"},
-        {Help1, "Help1"},       {Help2, "Help2"},       {About1, "About1"},
+        {File1, "File1"},       {NewGame1, "NewGame1"},
+        {Easy1, "Easy1"},       {N1, "N1"},
+        {Exit1, "Exit1"},       {Options2, "Options2"},
+        {Brikker1, "Brikker1"}, {TallMeny1, "TallMeny1"},
+        {Music2, "Music2"},     {Help1, "Help1"},
+        {Help2, "Help2"},       {About1, "About1"},
     };
     for (auto [entry, name] : names)
         entry->setObjectName(QLatin1String(name));
@@ -136,9 +138,8 @@ void TfrmMain::FillFaceSlots()
 void TfrmMain::Easy1Click()
 {
     FillFaceSlots();
-    showFresh(frmEasy, [this](TfrmEasy* window) {
-        window->Music1->setChecked(Music2->isChecked());
-    });
+    showFresh(frmEasy,
+              [this](TfrmEasy* window) { window->Music1->setChecked(Music2->isChecked()); });
 }
 
 void TfrmMain::Exit1Click()

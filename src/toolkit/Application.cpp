@@ -61,8 +61,7 @@ QString Application::exceptionText(const QString& message)
 
 void Application::showException(const std::exception& e)
 {
-    MessageBox::show(exceptionText(QString::fromUtf8(e.what())), m_title,
-                     MessageBox::Icon::Stop);
+    MessageBox::show(exceptionText(QString::fromUtf8(e.what())), m_title, MessageBox::Icon::Stop);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -13,9 +13,8 @@ namespace tk {
 template <class Sender, class Signal, class Handler>
 void bind(Sender* sender, Signal signal, Handler handler)
 {
-    QObject::connect(sender, signal, sender, [handler] {
-        Application::instance()->guard(handler);
-    });
+    QObject::connect(sender, signal, sender,
+                     [handler] { Application::instance()->guard(handler); });
 }
 
 // Binds a menu entry's click. A checkable entry keeps its check mark on a

@@ -35,8 +35,7 @@ bool windowAwaitingFirstPaint()
 
 MediaPlayer::MediaPlayer(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 MediaPlayer::~MediaPlayer()
 {
@@ -111,10 +110,11 @@ void MediaPlayer::startBackend()
     });
     // The back end's own status stays "end of media" for a while after a
     // rewind, so the player keeps its own note of having played to the end.
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            m_ended = true;
-    });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia)
+                    m_ended = true;
+            });
     if (!m_player->isAvailable()) {
         m_failed = true;
         dropBackend();
@@ -209,7 +209,7 @@ void MediaPlayer::close()
             QCoreApplication::instance()->removeEventFilter(this);
     }
     dropBackend();
-    ++m_openCount;   // cancels a pending back-end start
+    ++m_openCount; // cancels a pending back-end start
     m_open = false;
     m_failed = false;
     m_playRequested = false;

@@ -80,14 +80,14 @@ private:
     bool m_open = false;
     QUrl m_source;
     qint64 m_length = 0;
-    quint64 m_openCount = 0;   // tells a pending back-end start which open it is for
+    quint64 m_openCount = 0; // tells a pending back-end start which open it is for
 
     // Before the back end is ready: whether play was asked for (the piece
     // is at its start until then).
     bool m_playRequested = false;
     bool m_waitingForExpose = false;
     bool m_failed = false;
-    bool m_ended = false;   // played to the end, not rewound since
+    bool m_ended = false; // played to the end, not rewound since
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;

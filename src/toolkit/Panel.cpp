@@ -85,7 +85,7 @@ void Panel::mousePressEvent(QMouseEvent* event)
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();

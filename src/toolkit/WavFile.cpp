@@ -18,8 +18,8 @@ namespace {
 
 // The extensible format's subformat GUID for PCM is this one with the
 // format code 1 in its first two bytes.
-constexpr std::array<unsigned char, 14> kGuidTail = {
-    0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+constexpr std::array<unsigned char, 14> kGuidTail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                     0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 constexpr quint16 kFormatPcm = 0x0001;
 constexpr quint16 kFormatExtensible = 0xFFFE;
@@ -79,8 +79,7 @@ public:
     explicit Reader(QIODevice& device)
         : m_device(device)
         , m_size(device.size())
-    {
-    }
+    {}
 
     qint64 size() const { return m_size; }
 
@@ -113,25 +112,28 @@ void checkFormat(const char* fmt, quint32 size, WavFormat& out, const QString& n
             fail(name, QStringLiteral("its sound format description is incomplete"));
         const char* guid = fmt + 24;
         if (std::memcmp(guid + 2, kGuidTail.data(), kGuidTail.size()) != 0)
-            fail(name, QStringLiteral("its sound is stored in a format the player cannot play "
-                                      "(an unknown extended format); only uncompressed PCM "
-                                      "sound is supported"));
+            fail(name,
+                 QStringLiteral("its sound is stored in a format the player cannot play "
+                                "(an unknown extended format); only uncompressed PCM "
+                                "sound is supported"));
         code = le16(guid);
         const quint16 validBits = le16(fmt + 18);
         if (validBits > bits)
             fail(name, QStringLiteral("its sound format description is inconsistent"));
     }
     if (code != kFormatPcm)
-        fail(name, QStringLiteral("its sound is stored in a format the player cannot play "
-                                  "(%1); only uncompressed PCM sound is supported")
-                       .arg(formatName(code)));
+        fail(name,
+             QStringLiteral("its sound is stored in a format the player cannot play "
+                            "(%1); only uncompressed PCM sound is supported")
+                 .arg(formatName(code)));
     if (channels == 0)
         fail(name, QStringLiteral("its sound has no channels"));
     if (rate == 0)
         fail(name, QStringLiteral("its sample rate is zero"));
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        fail(name, QStringLiteral("its samples have %1 bits; the player plays 8, 16, 24 or 32 bits")
-                       .arg(bits));
+        fail(name,
+             QStringLiteral("its samples have %1 bits; the player plays 8, 16, 24 or 32 bits")
+                 .arg(bits));
     const quint64 frameBytes = quint64(channels) * (bits / 8);
     if (blockAlign != frameBytes || byteRate != quint64(rate) * frameBytes)
         fail(name, QStringLiteral("its sound format description is inconsistent"));
@@ -175,8 +177,9 @@ WavFormat parse(QIODevice& device, const QString& name)
     for (;;) {
         if (pos >= size) {
             if (!haveFormat)
-                fail(name, QStringLiteral("it does not describe its sound format "
-                                          "(it has no \"fmt \" chunk)"));
+                fail(name,
+                     QStringLiteral("it does not describe its sound format "
+                                    "(it has no \"fmt \" chunk)"));
             fail(name, QStringLiteral("it holds no sound (it has no \"data\" chunk)"));
         }
         char chunk[8];
@@ -184,18 +187,20 @@ WavFormat parse(QIODevice& device, const QString& name)
             fail(name, QStringLiteral("the file is cut short inside its header"));
         const quint32 chunkSize = le32(chunk + 4);
         const qint64 body = pos + 8;
-        const qint64 bodyEnd = body + qint64(chunkSize);   // at most 2^32 + size: no overflow
+        const qint64 bodyEnd = body + qint64(chunkSize); // at most 2^32 + size: no overflow
         const bool fits = bodyEnd <= size;
 
         if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat)
-                fail(name, QStringLiteral("it does not describe its sound format "
-                                          "(no \"fmt \" chunk before the sound data)"));
+                fail(name,
+                     QStringLiteral("it does not describe its sound format "
+                                    "(no \"fmt \" chunk before the sound data)"));
             if (!fits)
-                fail(name, QStringLiteral("its sound data is said to be %1 bytes long, but the "
-                                          "file holds only %2 bytes of it (the file may be cut short)")
-                               .arg(chunkSize)
-                               .arg(size - body));
+                fail(name,
+                     QStringLiteral("its sound data is said to be %1 bytes long, but the "
+                                    "file holds only %2 bytes of it (the file may be cut short)")
+                         .arg(chunkSize)
+                         .arg(size - body));
             format.dataOffset = body;
             format.dataSize = chunkSize;
             format.frames = format.dataSize / format.blockAlign;
@@ -206,13 +211,15 @@ WavFormat parse(QIODevice& device, const QString& name)
         }
 
         if (!fits)
-            fail(name, QStringLiteral("its header is damaged or cut short (the \"%1\" chunk claims "
-                                      "%2 bytes, more than the file holds)")
-                           .arg(chunkName(chunk))
-                           .arg(chunkSize));
+            fail(name,
+                 QStringLiteral("its header is damaged or cut short (the \"%1\" chunk claims "
+                                "%2 bytes, more than the file holds)")
+                     .arg(chunkName(chunk))
+                     .arg(chunkSize));
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (haveFormat)
-                fail(name, QStringLiteral("its header is damaged (it describes its sound format twice)"));
+                fail(name,
+                     QStringLiteral("its header is damaged (it describes its sound format twice)"));
             if (chunkSize < 16)
                 fail(name, QStringLiteral("its sound format description is incomplete"));
             char fmt[40] = {};
@@ -221,7 +228,7 @@ WavFormat parse(QIODevice& device, const QString& name)
             checkFormat(fmt, chunkSize, format, name);
             haveFormat = true;
         }
-        pos = bodyEnd + (chunkSize & 1);   // chunks start on even offsets
+        pos = bodyEnd + (chunkSize & 1); // chunks start on even offsets
     }
 
     // The RIFF size covers everything after its own field; a file that
@@ -229,7 +236,8 @@ WavFormat parse(QIODevice& device, const QString& name)
     // a damaged header. A missing pad byte at the very end is tolerated.
     const qint64 dataEnd = format.dataOffset + format.dataSize;
     if (riffEnd > size + 1)
-        fail(name, QStringLiteral("the file is shorter than its header says (it may be cut short)"));
+        fail(name,
+             QStringLiteral("the file is shorter than its header says (it may be cut short)"));
     if (riffEnd < dataEnd)
         fail(name, QStringLiteral("its header is damaged (the sizes in it do not agree)"));
     return format;

@@ -10,13 +10,13 @@ namespace tk {
 // What the header of a playable WAV file says.
 struct WavFormat {
     int channels = 0;
-    int sampleRate = 0;      // frames per second
-    int bitsPerSample = 0;   // 8, 16, 24 or 32
-    int blockAlign = 0;      // bytes per frame
-    qint64 dataOffset = 0;   // where the samples start in the file
-    qint64 dataSize = 0;     // bytes of samples
-    qint64 frames = 0;       // whole frames in the data
-    qint64 durationMs = 0;   // frames / sampleRate, in milliseconds, rounded down
+    int sampleRate = 0;    // frames per second
+    int bitsPerSample = 0; // 8, 16, 24 or 32
+    int blockAlign = 0;    // bytes per frame
+    qint64 dataOffset = 0; // where the samples start in the file
+    qint64 dataSize = 0;   // bytes of samples
+    qint64 frames = 0;     // whole frames in the data
+    qint64 durationMs = 0; // frames / sampleRate, in milliseconds, rounded down
 };
 
 // A strict reader of WAV headers. It accepts a RIFF/WAVE file with an

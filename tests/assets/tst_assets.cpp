@@ -46,17 +46,17 @@ std::uint32_t le32(const QByteArray& b, qsizetype i)
 
 struct Component {
     int id = 0;
-    int sampling = 0;  // high nibble horizontal, low nibble vertical
+    int sampling = 0; // high nibble horizontal, low nibble vertical
     int table = 0;
 };
 
 struct JpegHeader {
-    QList<int> frameMarkers;  // every SOFn seen
+    QList<int> frameMarkers; // every SOFn seen
     int precision = 0;
     int width = 0;
     int height = 0;
     QList<Component> components;
-    std::array<std::optional<std::array<int, 64>>, 4> tables;  // in zigzag order
+    std::array<std::optional<std::array<int, 64>>, 4> tables; // in zigzag order
     bool scanFound = false;
 };
 
@@ -71,7 +71,7 @@ JpegHeader parseJpeg(const QByteArray& b)
         if (u8(b, i) != 0xFF)
             return h;
         const int marker = u8(b, i + 1);
-        if (marker == 0xFF) {  // fill byte
+        if (marker == 0xFF) { // fill byte
             ++i;
             continue;
         }
@@ -79,15 +79,16 @@ JpegHeader parseJpeg(const QByteArray& b)
         const qsizetype body = i + 4;
         if (body + length - 2 > b.size())
             return h;
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+            && marker != 0xCC) {
             h.frameMarkers.append(marker);
             h.precision = u8(b, body);
             h.height = be16(b, body + 1);
             h.width = be16(b, body + 3);
             const int n = u8(b, body + 5);
             for (int c = 0; c < n; ++c)
-                h.components.append({u8(b, body + 6 + 3 * c), u8(b, body + 7 + 3 * c),
-                                     u8(b, body + 8 + 3 * c)});
+                h.components.append(
+                    {u8(b, body + 6 + 3 * c), u8(b, body + 7 + 3 * c), u8(b, body + 8 + 3 * c)});
         } else if (marker == 0xDB) {
             qsizetype p = body;
             while (p < body + length - 2) {
@@ -111,10 +112,9 @@ JpegHeader parseJpeg(const QByteArray& b)
 
 // Position in natural (row-major) order of each coefficient in zigzag order.
 constexpr std::array<int, 64> zigzag = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
-    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
-    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
-    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
 };
 
 // The example tables of the JPEG standard (Annex K), natural order.
@@ -125,10 +125,9 @@ constexpr std::array<int, 64> annexKLuminance = {
     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99,
 };
 constexpr std::array<int, 64> annexKChrominance = {
-    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
-    24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+    99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
 };
 
 // An Annex K table scaled to a quality on the usual 1..100 scale, in zigzag
@@ -197,7 +196,8 @@ void TestAssets::jpegFormat_data()
     QTest::addColumn<int>("quality");
     QTest::newRow("title") << QStringLiteral("title.jpg") << 563 << 280 << 75;
     for (const FaceSpec& face : faceSpecs)
-        QTest::newRow(face.file) << QString::fromLatin1(face.file) << face.width << face.height << 75;
+        QTest::newRow(face.file) << QString::fromLatin1(face.file) << face.width << face.height
+                                 << 75;
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << 121 << 61 << 85;
 }
 
@@ -265,8 +265,8 @@ void TestAssets::facesDistinctAndFilled()
 
         // A figure on pure white that fills most of the picture: the corners
         // are white, and what is not white spans most of either side.
-        for (const QPoint corner : {QPoint(0, 0), QPoint(face.width() - 1, 0),
-                                    QPoint(0, face.height() - 1)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(face.width() - 1, 0), QPoint(0, face.height() - 1)}) {
             QVERIFY2(qGray(face.pixel(corner)) >= 248, spec.file);
         }
         int left = face.width(), right = -1, top = face.height(), bottom = -1;
@@ -294,8 +294,11 @@ void TestAssets::facesDistinctAndFilled()
                 for (int x = 0; x < 80; ++x)
                     diff += std::abs(qGray(boxes[i].pixel(x, y)) - qGray(boxes[j].pixel(x, y)));
             diff /= 80.0 * 80.0;
-            QVERIFY2(diff > 8.0, qPrintable(QStringLiteral("faces %1 and %2 differ by only %3")
-                                                .arg(i + 1).arg(j + 1).arg(diff)));
+            QVERIFY2(diff > 8.0,
+                     qPrintable(QStringLiteral("faces %1 and %2 differ by only %3")
+                                    .arg(i + 1)
+                                    .arg(j + 1)
+                                    .arg(diff)));
         }
     }
 }
@@ -322,15 +325,15 @@ void TestAssets::icon()
     QCOMPARE(le32(b, bmp + 4), 32u);
     QCOMPARE(le32(b, bmp + 8), 64u);
     QCOMPARE(le16(b, bmp + 14), 4u);
-    QCOMPARE(le32(b, bmp + 16), 0u);  // uncompressed
+    QCOMPARE(le32(b, bmp + 16), 0u); // uncompressed
     const qsizetype palette = bmp + 40;
     for (int i = 0; i < 16; ++i) {
-        const QRgb c = qRgb(u8(b, palette + 4 * i + 2), u8(b, palette + 4 * i + 1),
-                            u8(b, palette + 4 * i));
+        const QRgb c =
+            qRgb(u8(b, palette + 4 * i + 2), u8(b, palette + 4 * i + 1), u8(b, palette + 4 * i));
         QCOMPARE(c, standardPalette[std::size_t(i)]);
     }
-    const qsizetype colours = palette + 64;  // 16 bytes a row, bottom row first
-    const qsizetype mask = colours + 16 * 32;  // 4 bytes a row, bottom row first
+    const qsizetype colours = palette + 64;   // 16 bytes a row, bottom row first
+    const qsizetype mask = colours + 16 * 32; // 4 bytes a row, bottom row first
     QCOMPARE(mask + 4 * 32, b.size());
     auto index = [&](int x, int y) {
         const int v = u8(b, colours + (31 - y) * 16 + x / 2);
@@ -393,7 +396,7 @@ void TestAssets::music()
     const std::uint32_t byteRate = le32(b, fmt + 8);
     const std::uint32_t blockAlign = le16(b, fmt + 12);
     const std::uint32_t bits = le16(b, fmt + 14);
-    QCOMPARE(format, 1u);  // PCM
+    QCOMPARE(format, 1u); // PCM
     QCOMPARE(bits, 16u);
     QVERIFY(channels == 1 || channels == 2);
     QVERIFY(rate == 22050 || rate == 44100);

@@ -66,7 +66,8 @@ void TestPictures::fromResources_data()
     QTest::newRow("title") << QStringLiteral("title.jpg") << PictureSource(art::titlePicture);
     for (int k = 1; k <= 27; ++k) {
         const QString name = QStringLiteral("face%1.jpg").arg(k, 2, 10, QLatin1Char('0'));
-        QTest::newRow(qPrintable(name)) << name << PictureSource([k] { return art::numberFace(k); });
+        QTest::newRow(qPrintable(name))
+            << name << PictureSource([k] { return art::numberFace(k); });
     }
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << PictureSource(art::musicLogo);
 }

@@ -76,10 +76,12 @@ void postClick(int n)
     tk::Panel* panel = frmEasy->Panel(n);
     const QPointF at(40, 40);
     const QPointF global = panel->mapToGlobal(at);
-    QCoreApplication::postEvent(panel, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                       Qt::LeftButton, Qt::LeftButton, {}));
-    QCoreApplication::postEvent(panel, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                       Qt::LeftButton, Qt::NoButton, {}));
+    QCoreApplication::postEvent(
+        panel,
+        new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(
+        panel,
+        new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {}));
 }
 
 // Counts the paints a widget receives.
@@ -176,8 +178,8 @@ private slots:
 
         // A known second gives a known board (worked out independently from
         // the generator's definition and the 150 exchanges).
-        const QList<int> known = {8, 4, 11, 6, 15, 13, 3, 3, 5, 9, 1, 2, 15, 14, 2,
-                                  14, 10, 9, 1, 7, 10, 7, 6, 11, 8, 5, 12, 4, 13, 12};
+        const QList<int> known = {8,  4,  11, 6, 15, 13, 3, 3, 5,  9, 1, 2,  15, 14, 2,
+                                  14, 10, 9,  1, 7,  10, 7, 6, 11, 8, 5, 12, 4,  13, 12};
         QCOMPARE(first, known);
 
         game::Random::setClock([] { return KnownSeed + 1; });
@@ -242,8 +244,8 @@ private slots:
         const bool secondClick = turn.count(QLatin1Char(',')) == 1 && !turnOpen;
         QCOMPARE(frmEasy->lblScorePoints->text(),
                  secondClick ? QString::number(pointsAfter) : QStringLiteral("untouched"));
-        QCOMPARE(frmEasy->lblTriesCount->text(), attemptsAfter == 3 ? QStringLiteral("3")
-                                                                    : QStringLiteral("untouched"));
+        QCOMPARE(frmEasy->lblTriesCount->text(),
+                 attemptsAfter == 3 ? QStringLiteral("3") : QStringLiteral("untouched"));
     }
 
     void pointsNeverFallBelowZero_data()
@@ -289,7 +291,8 @@ private slots:
         for (int a = 1; a <= BoxCount; ++a) {
             for (int b = 1; b <= BoxCount; ++b) {
                 if (a != b)
-                    QVERIFY2(play(a, b) == play(b, a), qPrintable(QStringLiteral("%1, %2").arg(a).arg(b)));
+                    QVERIFY2(play(a, b) == play(b, a),
+                             qPrintable(QStringLiteral("%1, %2").arg(a).arg(b)));
             }
         }
     }
@@ -388,7 +391,8 @@ private slots:
         }
         frmEasy->NewGame1Click();
         QCOMPARE(ElapsedSeconds, 0);
-        QCOMPARE(frmEasy->lblTimer->text(), clockRunning ? QStringLiteral("3") : QStringLiteral("0"));
+        QCOMPARE(frmEasy->lblTimer->text(),
+                 clockRunning ? QStringLiteral("3") : QStringLiteral("0"));
         QTRY_COMPARE(frmEasy->lblTimer->text(), QStringLiteral("1"));
     }
 

@@ -48,7 +48,7 @@ private slots:
         QTimer::singleShot(50, [&] {
             shown = shownWindows();
             windowSetComplete = frmMain && frmAbout && frmEasy && frmHelp
-                                && tk::Application::instance()->mainForm() == frmMain;
+                && tk::Application::instance()->mainForm() == frmMain;
             if (leaveBy == QLatin1String("Exit"))
                 frmMain->Exit1->trigger();
             else
@@ -72,18 +72,19 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << "the file is empty";
         QTest::newRow("a folder") << QByteArray() << "that is a folder";
         QTest::newRow("not RIFF") << QByteArray("ID3\x04 an MP3 file") << "not a WAV sound file";
-        QTest::newRow("RIFF, not WAVE") << riff(chunk("LIST", "abcd"), "AVI ") << "holds no WAV sound";
+        QTest::newRow("RIFF, not WAVE")
+            << riff(chunk("LIST", "abcd"), "AVI ") << "holds no WAV sound";
         QTest::newRow("no format chunk") << riff(data) << "does not describe its sound format";
-        QTest::newRow("compressed") << riff(chunk("fmt ", fmtBody(2, 1, 8000, 16)) + data)
-                                    << "ADPCM compression";
-        QTest::newRow("data past the end") << riff(fmt + chunk("data", QByteArray(100, 0), 1000))
-                                           << "the file holds only 100";
-        QTest::newRow("overflowing size") << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data)
-                                          << "claims 4294967295 bytes";
-        QTest::newRow("zero channels") << riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + data)
-                                       << "no channels";
-        QTest::newRow("zero rate") << riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + data)
-                                   << "sample rate is zero";
+        QTest::newRow("compressed")
+            << riff(chunk("fmt ", fmtBody(2, 1, 8000, 16)) + data) << "ADPCM compression";
+        QTest::newRow("data past the end")
+            << riff(fmt + chunk("data", QByteArray(100, 0), 1000)) << "the file holds only 100";
+        QTest::newRow("overflowing size")
+            << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data) << "claims 4294967295 bytes";
+        QTest::newRow("zero channels")
+            << riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + data) << "no channels";
+        QTest::newRow("zero rate")
+            << riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + data) << "sample rate is zero";
         QTest::newRow("header cut short") << riff(fmt + data).left(30) << "damaged or cut short";
     }
 

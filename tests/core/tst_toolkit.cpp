@@ -69,13 +69,20 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("letter") << "File not found" << "File not found.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Oops!" << "Oops!";
-        QTest::newRow("bracket") << "(music1.wav)" << "(music1.wav)";
-        QTest::newRow("slash") << "path/" << "path/.";
-        QTest::newRow("digit") << "error 5" << "error 5.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter") << "File not found"
+                                << "File not found.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Oops!"
+                                     << "Oops!";
+        QTest::newRow("bracket") << "(music1.wav)"
+                                 << "(music1.wav)";
+        QTest::newRow("slash") << "path/"
+                               << "path/.";
+        QTest::newRow("digit") << "error 5"
+                               << "error 5.";
     }
 
     void theReportAddsAFullStopWhereNeeded()

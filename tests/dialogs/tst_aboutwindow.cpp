@@ -43,7 +43,8 @@ void AboutWindowTest::window()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint off = w.frameGeometry().center() - w.screen()->geometry().center();
-    QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY2(off.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     QCOMPARE(w.minimumSize(), w.maximumSize());
 }
 
@@ -119,8 +120,8 @@ void AboutWindowTest::labels()
     const QRect inside = w.Panel1->rect().adjusted(2, 2, -2, -2);
     QVERIFY2(inside.contains(label->geometry()), qPrintable(label->text()));
     if (label->wordWrap()) {
-        const QRect r = fm.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap,
-                                        label->text());
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text());
         QVERIFY(r.height() <= label->height());
     } else {
         QVERIFY(fm.horizontalAdvance(label->text()) <= label->width());
@@ -194,7 +195,10 @@ void AboutWindowTest::closes()
         }
     });
     bool timedOut = false;
-    QTimer::singleShot(5000, &w, [&] { timedOut = true; w.close(); });
+    QTimer::singleShot(5000, &w, [&] {
+        timedOut = true;
+        w.close();
+    });
     w.showModal();
     frmAbout = nullptr;
     QVERIFY(acted);

@@ -173,7 +173,10 @@ void HelpWindowTest::closes()
             w.close();
     });
     bool timedOut = false;
-    QTimer::singleShot(5000, &w, [&] { timedOut = true; w.close(); });
+    QTimer::singleShot(5000, &w, [&] {
+        timedOut = true;
+        w.close();
+    });
     w.showModal();
     QVERIFY(acted);
     QVERIFY(!timedOut);

@@ -10,12 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {
-        const tk::WavFormat f = tk::WavFile::parse(
-            QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)),
-            QStringLiteral("fuzz.wav"));
+        const tk::WavFormat f =
+            tk::WavFile::parse(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)),
+                               QStringLiteral("fuzz.wav"));
         if (f.dataOffset + f.dataSize > qint64(size) || f.frames < 1 || f.channels < 1)
             std::abort();
-    } catch (const tk::Exception&) {
-    }
+    } catch (const tk::Exception&) {}
     return 0;
 }

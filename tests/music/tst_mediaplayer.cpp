@@ -308,7 +308,7 @@ void TestMediaPlayer::backEndWaitsForTheFirstPaint()
 
 void TestMediaPlayer::failedBackEndIsIgnored_data()
 {
-    QTest::addColumn<QByteArray>("replacement");   // empty: the file is removed
+    QTest::addColumn<QByteArray>("replacement"); // empty: the file is removed
     QTest::newRow("file removed after the open") << QByteArray();
     QTest::newRow("file replaced by noise after the open") << QByteArray(4000, '\x5A');
 }

@@ -26,8 +26,9 @@ void TestMusicFile::searchesProgramFolderThenInstalledData()
     QVERIFY(QDir::setCurrent(cwd.path()));
 
     const QString program = QCoreApplication::applicationDirPath();
-    QCOMPARE(musicSearchDirectories(),
-             QStringList({program, QDir::cleanPath(program + QStringLiteral("/../share/mnemora"))}));
+    QCOMPARE(
+        musicSearchDirectories(),
+        QStringList({program, QDir::cleanPath(program + QStringLiteral("/../share/mnemora"))}));
     const QString found = musicFilePath();
     QDir::setCurrent(before);
     if (!QFile::exists(program + QStringLiteral("/music1.wav")))
@@ -37,9 +38,9 @@ void TestMusicFile::searchesProgramFolderThenInstalledData()
 
 void TestMusicFile::firstFolderHoldingTheMusicWins_data()
 {
-    QTest::addColumn<QString>("inFirst");   // "file", "folder" or ""
+    QTest::addColumn<QString>("inFirst"); // "file", "folder" or ""
     QTest::addColumn<bool>("inSecond");
-    QTest::addColumn<int>("expected");      // index of the folder in the answer
+    QTest::addColumn<int>("expected"); // index of the folder in the answer
 
     QTest::newRow("in neither: the first folder") << QString() << false << 0;
     QTest::newRow("in the second only") << QString() << true << 1;

@@ -29,8 +29,14 @@ namespace {
 
 enum class Kind { File, Missing, Directory };
 
-QByteArray fmtPcm16() { return chunk("fmt ", fmtBody(1, 1, 8000, 16)); }
-QByteArray someData() { return chunk("data", samples(1, 8000, 16, 10)); }
+QByteArray fmtPcm16()
+{
+    return chunk("fmt ", fmtBody(1, 1, 8000, 16));
+}
+QByteArray someData()
+{
+    return chunk("data", samples(1, 8000, 16, 10));
+}
 
 } // namespace
 
@@ -43,8 +49,10 @@ void TestWavFile::refusesBadFiles_data()
     auto file = [](const char* name, const QByteArray& bytes, const char* reason) {
         QTest::newRow(name) << int(Kind::File) << bytes << QString::fromUtf8(reason);
     };
-    QTest::newRow("missing") << int(Kind::Missing) << QByteArray() << "there is no file of that name";
-    QTest::newRow("a folder") << int(Kind::Directory) << QByteArray() << "that is a folder, not a file";
+    QTest::newRow("missing") << int(Kind::Missing) << QByteArray()
+                             << "there is no file of that name";
+    QTest::newRow("a folder") << int(Kind::Directory) << QByteArray()
+                              << "that is a folder, not a file";
     file("empty", "", "the file is empty");
     file("text", "These are not the sounds you are looking for.", "it is not a WAV sound file");
     file("three bytes", "abc", "it is not a WAV sound file");
@@ -55,9 +63,11 @@ void TestWavFile::refusesBadFiles_data()
     file("format chunk cut short", riff(fmtPcm16()).left(30), "header is damaged or cut short");
     file("no format chunk", riff(someData()), "does not describe its sound format");
     file("no chunks at all", riff(""), "does not describe its sound format");
-    file("format description too small", riff(chunk("fmt ", fmtBody(1, 1, 8000, 16).left(14)) + someData()),
+    file("format description too small",
+         riff(chunk("fmt ", fmtBody(1, 1, 8000, 16).left(14)) + someData()),
          "format description is incomplete");
-    file("MP3 inside", riff(chunk("fmt ", fmtBody(0x55, 2, 44100, 16)) + someData()), "(MP3 compression)");
+    file("MP3 inside", riff(chunk("fmt ", fmtBody(0x55, 2, 44100, 16)) + someData()),
+         "(MP3 compression)");
     file("ADPCM", riff(chunk("fmt ", fmtBody(2, 1, 8000, 16)) + someData()), "(ADPCM compression)");
     file("floating point", riff(chunk("fmt ", fmtBody(3, 1, 8000, 32)) + someData()),
          "(floating-point samples)");
@@ -71,10 +81,13 @@ void TestWavFile::refusesBadFiles_data()
          "its samples have 12 bits");
     QByteArray badBlock = fmtBody(1, 2, 8000, 16);
     badBlock[12] = 3;
-    file("block size disagrees", riff(chunk("fmt ", badBlock) + someData()), "description is inconsistent");
-    file("format twice", riff(fmtPcm16() + fmtPcm16() + someData()), "describes its sound format twice");
+    file("block size disagrees", riff(chunk("fmt ", badBlock) + someData()),
+         "description is inconsistent");
+    file("format twice", riff(fmtPcm16() + fmtPcm16() + someData()),
+         "describes its sound format twice");
     file("no data chunk", riff(fmtPcm16()), "it has no \"data\" chunk");
-    file("a stray chunk, no data", riff(fmtPcm16() + chunk("LIST", "info")), "it has no \"data\" chunk");
+    file("a stray chunk, no data", riff(fmtPcm16() + chunk("LIST", "info")),
+         "it has no \"data\" chunk");
     file("empty data", riff(fmtPcm16() + chunk("data", "")), "its sound data is empty");
     file("data longer than the file", riff(fmtPcm16() + chunk("data", QByteArray(100, '\0'), 1000)),
          "said to be 1000 bytes long, but the file holds only 100");
@@ -84,11 +97,13 @@ void TestWavFile::refusesBadFiles_data()
          "said to be 4294967295 bytes long");
     file("chunk size 0xFFFFFFFF", riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmtPcm16() + someData()),
          "the \"LIST\" chunk claims 4294967295 bytes");
-    file("format size 0xFFFFFFF8", riff(chunk("fmt ", fmtBody(1, 1, 8000, 16), 0xFFFFFFF8) + someData()),
+    file("format size 0xFFFFFFF8",
+         riff(chunk("fmt ", fmtBody(1, 1, 8000, 16), 0xFFFFFFF8) + someData()),
          "the \"fmt \" chunk claims 4294967288 bytes");
     file("RIFF size 0xFFFFFFFF", riff(fmtPcm16() + someData(), "WAVE", 0xFFFFFFFF),
          "shorter than its header says");
-    file("RIFF size too small", riff(fmtPcm16() + someData(), "WAVE", 20), "the sizes in it do not agree");
+    file("RIFF size too small", riff(fmtPcm16() + someData(), "WAVE", 20),
+         "the sizes in it do not agree");
 }
 
 void TestWavFile::refusesBadFiles()
@@ -131,9 +146,9 @@ void TestWavFile::readsPlayableFiles_data()
     QTest::newRow("stereo 16 bit") << tone(2, 44100, 16, 300) << 2 << 44100 << 16 << qint64(300);
     QTest::newRow("stereo 24 bit") << tone(2, 48000, 24, 100) << 2 << 48000 << 24 << qint64(100);
     QTest::newRow("mono 32 bit") << tone(1, 8000, 32, 100) << 1 << 8000 << 32 << qint64(100);
-    QTest::newRow("extensible PCM")
-        << riff(chunk("fmt ", fmtExtensibleBody(1, 2, 8000, 16)) + chunk("data", samples(2, 8000, 16, 500)))
-        << 2 << 8000 << 16 << qint64(500);
+    QTest::newRow("extensible PCM") << riff(chunk("fmt ", fmtExtensibleBody(1, 2, 8000, 16))
+                                            + chunk("data", samples(2, 8000, 16, 500)))
+                                    << 2 << 8000 << 16 << qint64(500);
     // Chunks the reader does not know are skipped, an odd one with its pad
     // byte; whatever follows the sound is ignored.
     QTest::newRow("odd chunk before, chunk after")
@@ -142,11 +157,12 @@ void TestWavFile::readsPlayableFiles_data()
         << 1 << 8000 << 16 << qint64(200);
     // Half a frame at the end is not part of the sound.
     QTest::newRow("odd data length")
-        << riff(fmtPcm16() + chunk("data", samples(1, 8000, 16, 100) + "x"))
-        << 1 << 8000 << 16 << qint64(100);
+        << riff(fmtPcm16() + chunk("data", samples(1, 8000, 16, 100) + "x")) << 1 << 8000 << 16
+        << qint64(100);
     // A last odd chunk without its pad byte.
     QTest::newRow("missing final pad byte")
-        << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", QByteArray(8001, '\x80'))).chopped(1)
+        << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", QByteArray(8001, '\x80')))
+               .chopped(1)
         << 1 << 8000 << 8 << qint64(1000);
 }
 

@@ -38,8 +38,10 @@ QList<QByteArray> seeds()
         tone(1, 8000, 8, 4),
         tone(2, 8000, 16, 3),
         tone(2, 8000, 24, 2),
-        riff(chunk("fmt ", fmtExtensibleBody(1, 2, 8000, 16)) + chunk("data", samples(2, 8000, 16, 2))),
-        riff(chunk("LIST", "abc") + fmt + chunk("data", samples(1, 8000, 16, 3)) + chunk("id3 ", "x")),
+        riff(chunk("fmt ", fmtExtensibleBody(1, 2, 8000, 16))
+             + chunk("data", samples(2, 8000, 16, 2))),
+        riff(chunk("LIST", "abc") + fmt + chunk("data", samples(1, 8000, 16, 3))
+             + chunk("id3 ", "x")),
         riff(chunk("data", samples(1, 8000, 16, 2)) + fmt),
         riff(fmt + fmt + chunk("data", "ab")),
         riff(fmt + chunk("data", "abcd", 0xFFFFFFFF)),
@@ -53,8 +55,7 @@ class Mutator {
 public:
     explicit Mutator(quint32 seed)
         : m_rng(seed)
-    {
-    }
+    {}
 
     QByteArray mutate(QByteArray b, const QList<QByteArray>& pool)
     {
@@ -81,7 +82,7 @@ private:
         }
         if (below(3) == 0) {
             const int at = b.indexOf("fmt ");
-            const int off = at + 8 + 2 * below(12);   // a field of the format chunk
+            const int off = at + 8 + 2 * below(12); // a field of the format chunk
             if (at >= 0 && off + width <= b.size())
                 return off;
         }
@@ -90,7 +91,8 @@ private:
 
     void step(QByteArray& b, const QList<QByteArray>& pool)
     {
-        static const quint32 extremes32[] = {0, 1, 2, 3, 7, 8, 0x7FFFFFFF, 0x80000000,
+        static const quint32 extremes32[] = {0,          1,          2,          3,
+                                             7,          8,          0x7FFFFFFF, 0x80000000,
                                              0xFFFFFFF7, 0xFFFFFFF8, 0xFFFFFFFE, 0xFFFFFFFF};
         static const quint16 extremes16[] = {0, 1, 2, 8, 12, 16, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
         switch (below(8)) {
@@ -133,11 +135,10 @@ private:
             }
             break;
         default: // splice in the tail of another file
-            {
-                const QByteArray& other = pool[below(pool.size())];
-                b = b.left(below(b.size() + 1)) + other.mid(below(other.size() + 1));
-            }
-            break;
+        {
+            const QByteArray& other = pool[below(pool.size())];
+            b = b.left(below(b.size() + 1)) + other.mid(below(other.size() + 1));
+        } break;
         }
     }
 
@@ -157,8 +158,8 @@ void TestWavFuzz::mutatedHeadersAreHandled()
     const int seconds = qEnvironmentVariableIntValue("MNEMORA_FUZZ_SECONDS", &ok);
     const qint64 budgetMs = ok && seconds > 0 ? qint64(seconds) * 1000 : 3000;
     const quint32 seed = qEnvironmentVariableIsSet("MNEMORA_FUZZ_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("MNEMORA_FUZZ_SEED"))
-                             : 0x5EED0001u;
+        ? quint32(qEnvironmentVariableIntValue("MNEMORA_FUZZ_SEED"))
+        : 0x5EED0001u;
 
     const QString name = QStringLiteral("fuzz.wav");
     const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(name);
@@ -173,27 +174,30 @@ void TestWavFuzz::mutatedHeadersAreHandled()
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < budgetMs) {
-        const QByteArray input = mutator.mutate(pool[int(pick.bounded(quint32(pool.size())))], pool);
+        const QByteArray input =
+            mutator.mutate(pool[int(pick.bounded(quint32(pool.size())))], pool);
         ++runs;
         const auto where = [&] {
             return QStringLiteral("seed 0x%1, run %2, input %3")
-                .arg(seed, 0, 16).arg(runs).arg(hexDump(input));
+                .arg(seed, 0, 16)
+                .arg(runs)
+                .arg(hexDump(input));
         };
 
         // Exactly as big as the input: no slack to read into unnoticed.
         const auto block = std::make_unique<char[]>(size_t(input.size()));
         std::copy(input.begin(), input.end(), block.get());
         try {
-            const tk::WavFormat f = tk::WavFile::parse(QByteArrayView(block.get(), input.size()), name);
+            const tk::WavFormat f =
+                tk::WavFile::parse(QByteArrayView(block.get(), input.size()), name);
             ++accepted;
             const bool sane = f.channels >= 1 && f.sampleRate >= 1
-                              && (f.bitsPerSample == 8 || f.bitsPerSample == 16
-                                  || f.bitsPerSample == 24 || f.bitsPerSample == 32)
-                              && f.blockAlign == f.channels * f.bitsPerSample / 8
-                              && f.dataOffset >= 20 && f.dataSize > 0
-                              && f.dataOffset + f.dataSize <= input.size()
-                              && f.frames == f.dataSize / f.blockAlign && f.frames >= 1
-                              && f.durationMs == f.frames * 1000 / f.sampleRate;
+                && (f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24
+                    || f.bitsPerSample == 32)
+                && f.blockAlign == f.channels * f.bitsPerSample / 8 && f.dataOffset >= 20
+                && f.dataSize > 0 && f.dataOffset + f.dataSize <= input.size()
+                && f.frames == f.dataSize / f.blockAlign && f.frames >= 1
+                && f.durationMs == f.frames * 1000 / f.sampleRate;
             if (!sane)
                 QFAIL(qPrintable(QStringLiteral("accepted a nonsensical header: ") + where()));
             // Accepted files become material for more mutations.
@@ -203,7 +207,8 @@ void TestWavFuzz::mutatedHeadersAreHandled()
             const QString message = QString::fromUtf8(e.what());
             if (!message.startsWith(prefix) || !message.endsWith(QLatin1Char('.'))
                 || message.size() < prefix.size() + 5)
-                QFAIL(qPrintable(QStringLiteral("a poor message: ") + message + QStringLiteral(" / ") + where()));
+                QFAIL(qPrintable(QStringLiteral("a poor message: ") + message
+                                 + QStringLiteral(" / ") + where()));
         } catch (const std::exception& e) {
             QFAIL(qPrintable(QStringLiteral("unexpected exception %1: %2").arg(e.what(), where())));
         }
@@ -213,13 +218,14 @@ void TestWavFuzz::mutatedHeadersAreHandled()
             QVERIFY(write(path, input));
             try {
                 tk::WavFile::read(path);
-            } catch (const tk::Exception&) {
-            }
+            } catch (const tk::Exception&) {}
         }
     }
-    qInfo("%lld inputs in %lld ms, %lld accepted (seed 0x%x)", runs, clock.elapsed(), accepted, seed);
-    QVERIFY2(accepted > 0, "the mutations never produced a playable file: the fuzzer is not "
-                           "reaching the reader's accepting paths");
+    qInfo("%lld inputs in %lld ms, %lld accepted (seed 0x%x)", runs, clock.elapsed(), accepted,
+          seed);
+    QVERIFY2(accepted > 0,
+             "the mutations never produced a playable file: the fuzzer is not "
+             "reaching the reader's accepting paths");
 }
 
 QTEST_GUILESS_MAIN(TestWavFuzz)

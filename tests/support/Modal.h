@@ -56,8 +56,7 @@ public:
                 m_during();
             box->button(QMessageBox::Ok)->click();
         })
-    {
-    }
+    {}
 
     QList<SeenBox> boxes;
 

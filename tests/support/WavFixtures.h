@@ -50,8 +50,8 @@ inline QByteArray fmtBody(quint16 code, quint16 channels, quint32 rate, quint16 
 inline QByteArray fmtExtensibleBody(quint16 sub, quint16 channels, quint32 rate, quint16 bits)
 {
     static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
-    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(bits) + le32(0)
-           + le16(sub) + QByteArray(tail, 14);
+    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(bits) + le32(0) + le16(sub)
+        + QByteArray(tail, 14);
 }
 
 // A RIFF file around `chunks`; `size` replaces the RIFF size field.

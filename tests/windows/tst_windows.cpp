@@ -31,7 +31,8 @@ QStringList menuTree(const QList<QAction*>& entries, const QString& indent = {})
         if (!entry->shortcut().isEmpty())
             line += QLatin1Char('[') + entry->shortcut().toString() + QLatin1Char(']');
         if (entry->isCheckable())
-            line += entry->isChecked() ? QStringLiteral("(checked)") : QStringLiteral("(unchecked)");
+            line +=
+                entry->isChecked() ? QStringLiteral("(checked)") : QStringLiteral("(unchecked)");
         lines.append(line + QLatin1Char(' ') + entry->objectName());
         if (entry->menu())
             lines += menuTree(entry->menu()->actions(), indent + QStringLiteral("  "));
@@ -45,8 +46,9 @@ QStringList menuTree(tk::Form* form)
 }
 
 // Opens the game window from the title window and runs `during` in it.
-void inGameWindow(const std::function<void(TfrmEasy*)>& during,
-                  const std::function<void(TfrmEasy*)>& leave = [](TfrmEasy* w) { w->Back2Click(); })
+void inGameWindow(
+    const std::function<void(TfrmEasy*)>& during,
+    const std::function<void(TfrmEasy*)>& leave = [](TfrmEasy* w) { w->Back2Click(); })
 {
     ModalAnswerer answer([&](QWidget* w) {
         if (auto* game = qobject_cast<TfrmEasy*>(w)) {
@@ -161,19 +163,21 @@ private slots:
             QVERIFY(game->client()->children().indexOf(game->pnlScore)
                     > game->client()->children().indexOf(game->pnlEasy));
         });
-        QCOMPARE(menu, QStringList({
-                           "&Game Back1",
-                           "  &New Game[F1] NewGame1",
-                           "  - N1",
-                           "  &Back[F3] Back2",
-                           "&Options Valg1",
-                           "  &Color Farge1",
-                           "  &Music(checked) Music1",
-                       }));
-        QCOMPARE(panels, (QList<std::tuple<QString, QRect, QColor>>{
-                             {"pnlEasy", QRect(-32, 20, 769, 501), Navy},
-                             {"pnlScore", QRect(0, 0, 769, 25), QColor(0, 128, 0)},
-                         }));
+        QCOMPARE(menu,
+                 QStringList({
+                     "&Game Back1",
+                     "  &New Game[F1] NewGame1",
+                     "  - N1",
+                     "  &Back[F3] Back2",
+                     "&Options Valg1",
+                     "  &Color Farge1",
+                     "  &Music(checked) Music1",
+                 }));
+        QCOMPARE(panels,
+                 (QList<std::tuple<QString, QRect, QColor>>{
+                     {"pnlEasy", QRect(-32, 20, 769, 501), Navy},
+                     {"pnlScore", QRect(0, 0, 769, 25), QColor(0, 128, 0)},
+                 }));
     }
 
     void theScoreBarLabelsAreLaidOut_data()
@@ -185,11 +189,13 @@ private slots:
         QTest::addColumn<bool>("underline");
         const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0);
         QTest::newRow("lblScore") << "lblScore" << QPoint(40, 0) << "Points:" << red << true;
-        QTest::newRow("lblScorePoints") << "lblScorePoints" << QPoint(107, 0) << "0" << red << false;
+        QTest::newRow("lblScorePoints")
+            << "lblScorePoints" << QPoint(107, 0) << "0" << red << false;
         QTest::newRow("lblTime") << "lblTime" << QPoint(280, 0) << "Time:" << blue << true;
         QTest::newRow("lblTimer") << "lblTimer" << QPoint(336, 0) << "0" << blue << false;
         QTest::newRow("lblTries") << "lblTries" << QPoint(528, 0) << "Attempt:" << yellow << true;
-        QTest::newRow("lblTriesCount") << "lblTriesCount" << QPoint(608, 0) << "0" << yellow << false;
+        QTest::newRow("lblTriesCount")
+            << "lblTriesCount" << QPoint(608, 0) << "0" << yellow << false;
     }
 
     void theScoreBarLabelsAreLaidOut()
@@ -355,8 +361,7 @@ private slots:
     {
         QList<bool> fresh;
         ModalAnswerer answer([&](QWidget* w) {
-            fresh.append(w->property("seen").isNull()
-                         && (w == frmHelp || w == frmAbout));
+            fresh.append(w->property("seen").isNull() && (w == frmHelp || w == frmAbout));
             w->setProperty("seen", true);
             w->close();
         });

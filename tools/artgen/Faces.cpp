@@ -35,10 +35,10 @@ Rgb wood(float x, float y, std::uint32_t seed, float angle)
     const float along = x * ca + y * sa;
     const float across = -x * sa + y * ca;
     const float wander = (fractalNoise(along * 0.035f, across * 0.06f, 3, seed) - 0.5f) * 9.0f
-                         + std::sin(along * 0.045f + static_cast<float>(seed % 7)) * 2.5f;
+        + std::sin(along * 0.045f + static_cast<float>(seed % 7)) * 2.5f;
     const float t = across + wander;
     const float ring = 0.5f + 0.5f * std::sin(t * 2.0f * std::numbers::pi_v<float> / 7.5f);
-    const float late = std::pow(ring, 4.0f);  // the narrow, darker late wood
+    const float late = std::pow(ring, 4.0f); // the narrow, darker late wood
     const float fibre = fractalNoise(along * 0.25f, across * 2.2f, 2, seed + 7u) - 0.5f;
     const float streak = fractalNoise(along * 0.02f, across * 0.5f, 2, seed + 13u);
     const Rgb light = rgb(246, 218, 158);
@@ -79,7 +79,7 @@ QImage draw(int k)
     const QSize finalSize = size(k);
     const int w = finalSize.width() * oversample;
     const int h = finalSize.height() * oversample;
-    const float s = static_cast<float>(finalSize.height()) / 100.0f;  // size of the face's scale
+    const float s = static_cast<float>(finalSize.height()) / 100.0f; // size of the face's scale
 
     // Thickening in font units: rounds the corners without closing the
     // counters of 6, 8, 9 and 0.
@@ -173,9 +173,9 @@ QImage contactSheet(const QImage (&faces)[count])
         painter.fillRect(board, QColor(0, 0, 128));
         painter.drawImage(QRect(board.left() + 6, board.top() + 6, 80, 80), face);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x0, y0 + 137 + 2, cellW - 8, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("face %1: %2 x %3").arg(i + 1).arg(face.width())
-                             .arg(face.height()));
+        painter.drawText(
+            QRect(x0, y0 + 137 + 2, cellW - 8, 20), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("face %1: %2 x %3").arg(i + 1).arg(face.width()).arg(face.height()));
     }
     painter.end();
     return sheet;

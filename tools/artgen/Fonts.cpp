@@ -15,7 +15,8 @@ QString scriptFamily;
 QString loadFile(const QString& path)
 {
     const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         throw std::runtime_error("cannot load the font file " + path.toStdString());
     return families.first();
@@ -36,10 +37,10 @@ QFont make(const QString& family, int pixelSize, bool bold)
 
 void load()
 {
-    numeralFamily = loadFile(QStringLiteral(
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"));
-    scriptFamily = loadFile(QStringLiteral(
-        "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf"));
+    numeralFamily =
+        loadFile(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"));
+    scriptFamily =
+        loadFile(QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf"));
 }
 
 QFont numerals(int pixelSize)

@@ -10,6 +10,7 @@ namespace artgen::icon {
 namespace {
 
 // The icon pixel by pixel: . transparent, K black, Y yellow, R red.
+// clang-format off
 constexpr const char* art[32] = {
         "..............KKKK..............",
         "..........KKKKYYYYKKKK..........",
@@ -44,6 +45,7 @@ constexpr const char* art[32] = {
         "..........KKKKYYYYKKKK..........",
         "..............KKKK..............",
 };
+// clang-format on
 
 // The standard 16-colour palette, in its usual order.
 constexpr std::array<QRgb, 16> standardPalette = {
@@ -60,8 +62,8 @@ constexpr std::uint8_t yellow = 11;
 // and for the vector file.
 struct Shape {
     QPainterPath path;
-    QColor fill;         // invalid: not filled
-    qreal stroke = 0.0;  // black outline width, 0: none
+    QColor fill;        // invalid: not filled
+    qreal stroke = 0.0; // black outline width, 0: none
 };
 
 std::vector<Shape> shapes()
@@ -81,7 +83,7 @@ std::vector<Shape> shapes()
     }
 
     // The open mouth at the bottom of the smile.
-    constexpr qreal k = 0.5523;  // a quarter ellipse as a cubic
+    constexpr qreal k = 0.5523; // a quarter ellipse as a cubic
     QPainterPath mouth;
     mouth.moveTo(11.0, 22.5);
     mouth.lineTo(21.0, 22.5);
@@ -133,8 +135,7 @@ QString svgPathData(const QPainterPath& path)
             i += 2;
             break;
         }
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     return d.trimmed();
@@ -153,7 +154,10 @@ writers::Icon16 pixels()
             case 'K': icon.index[i] = black; break;
             case 'Y': icon.index[i] = yellow; break;
             case 'R': icon.index[i] = red; break;
-            default: icon.index[i] = black; icon.transparent[i] = true; break;
+            default:
+                icon.index[i] = black;
+                icon.transparent[i] = true;
+                break;
             }
         }
     }
@@ -166,7 +170,8 @@ QImage toImage(const writers::Icon16& icon)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const int i = y * 32 + x;
-            image.setPixel(x, y, icon.transparent[i] ? qRgba(0, 0, 0, 0) : icon.palette[icon.index[i]]);
+            image.setPixel(x, y,
+                           icon.transparent[i] ? qRgba(0, 0, 0, 0) : icon.palette[icon.index[i]]);
         }
     return image;
 }
@@ -181,7 +186,8 @@ QImage drawSmooth(int size)
     for (const Shape& shape : shapes()) {
         painter.setBrush(shape.fill.isValid() ? QBrush(shape.fill) : QBrush(Qt::NoBrush));
         if (shape.stroke > 0.0)
-            painter.setPen(QPen(Qt::black, shape.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(
+                QPen(Qt::black, shape.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         else
             painter.setPen(Qt::NoPen);
         painter.drawPath(shape.path);
@@ -192,17 +198,18 @@ QImage drawSmooth(int size)
 
 QByteArray svg()
 {
-    QString out = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!-- The Mnemora window icon, written by mnemora-artgen. -->\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n");
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!-- The Mnemora window icon, written by mnemora-artgen. -->\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
+                                 "height=\"32\" viewBox=\"0 0 32 32\">\n");
     for (const Shape& shape : shapes()) {
         const QString fill = shape.fill.isValid() ? shape.fill.name() : QStringLiteral("none");
         QString stroke;
         if (shape.stroke > 0.0)
-            stroke = QStringLiteral(" stroke=\"#000000\" stroke-width=\"%1\" stroke-linecap=\"round\""
-                                    " stroke-linejoin=\"round\"")
-                         .arg(number(shape.stroke));
+            stroke =
+                QStringLiteral(" stroke=\"#000000\" stroke-width=\"%1\" stroke-linecap=\"round\""
+                               " stroke-linejoin=\"round\"")
+                    .arg(number(shape.stroke));
         out += QStringLiteral("  <path fill=\"%1\"%2 d=\"%3\"/>\n")
                    .arg(fill, stroke, svgPathData(shape.path));
     }

@@ -70,8 +70,8 @@ float turbulence(float x, float y, int octaves, std::uint32_t seed)
     float weight = 1.0f;
     float total = 0.0f;
     for (int i = 0; i < octaves; ++i) {
-        sum += std::fabs(valueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 131u) - 0.5f) * 2.0f
-               * weight;
+        sum += std::fabs(valueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 131u) - 0.5f)
+            * 2.0f * weight;
         total += weight;
         weight *= 0.5f;
         x = x * 2.07f + 3.7f;

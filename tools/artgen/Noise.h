@@ -23,9 +23,11 @@ float turbulence(float x, float y, int octaves, std::uint32_t seed);
 // A small sequential generator for the music (noise bursts, humanising).
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : state_((seed * 2654435761u + 1u) | 1u) {}
+    explicit Random(std::uint32_t seed)
+        : state_((seed * 2654435761u + 1u) | 1u)
+    {}
     std::uint32_t next();
-    float uniform();  // [0, 1)
+    float uniform(); // [0, 1)
     float signedUnit() { return uniform() * 2.0f - 1.0f; }
 
 private:

@@ -23,9 +23,10 @@ Rgb rgb(int r, int g, int b)
 }
 
 Plane::Plane(int width, int height, float value)
-    : w_(width), h_(height), v_(static_cast<std::size_t>(width) * height, value)
-{
-}
+    : w_(width)
+    , h_(height)
+    , v_(static_cast<std::size_t>(width) * height, value)
+{}
 
 float Plane::clamped(int x, int y) const
 {
@@ -33,9 +34,10 @@ float Plane::clamped(int x, int y) const
 }
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : w_(width), h_(height), v_(static_cast<std::size_t>(width) * height, fill)
-{
-}
+    : w_(width)
+    , h_(height)
+    , v_(static_cast<std::size_t>(width) * height, fill)
+{}
 
 void Canvas::blend(int x, int y, Rgb c, float a)
 {
@@ -167,8 +169,8 @@ Plane blurred(const Plane& plane, int radius)
             a[static_cast<std::size_t>(y) * w + x] = plane.at(x, y);
     std::vector<float> b(a.size());
     for (int pass = 0; pass < 3; ++pass) {
-        boxPass(a, b, w, 1, h, w, radius);   // rows
-        boxPass(b, a, h, w, w, 1, radius);   // columns
+        boxPass(a, b, w, 1, h, w, radius); // rows
+        boxPass(b, a, h, w, w, 1, radius); // columns
     }
     Plane out(w, h);
     for (int y = 0; y < h; ++y)

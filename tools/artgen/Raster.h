@@ -18,7 +18,7 @@ struct Rgb {
 
 Rgb mix(Rgb a, Rgb b, float t);
 Rgb scale(Rgb c, float k);
-Rgb rgb(int r, int g, int b);  // from 0..255 components
+Rgb rgb(int r, int g, int b); // from 0..255 components
 
 // One channel, e.g. the coverage of a shape.
 class Plane {
@@ -58,8 +58,8 @@ public:
     // Lays colour c over the pixel with opacity a.
     void blend(int x, int y, Rgb c, float a);
 
-    QImage toImage() const;  // rounds to RGB32
-    Canvas downsampled(int factor) const;  // box average
+    QImage toImage() const;               // rounds to RGB32
+    Canvas downsampled(int factor) const; // box average
 
 private:
     int w_ = 0;

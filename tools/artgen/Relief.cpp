@@ -29,8 +29,9 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
 
     // The extruded sides: copies of the front swept back step by step, the
     // deepest first, each coloured after the outline point it came from.
-    const int steps = std::max(1, static_cast<int>(std::ceil(
-                                      std::max(std::fabs(style.extrudeX), std::fabs(style.extrudeY)))));
+    const int steps = std::max(1,
+                               static_cast<int>(std::ceil(std::max(std::fabs(style.extrudeX),
+                                                                   std::fabs(style.extrudeY)))));
     const float lightLen = std::hypot(style.lightX, style.lightY);
     const float lx = style.lightX / lightLen;
     const float ly = style.lightY / lightLen;
@@ -43,7 +44,8 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
             const float len = std::hypot(g.x, g.y);
             // The outward normal of the outline is against the gradient.
             const float facing = len > 1e-5f ? (-g.x * lx - g.y * ly) / len : 0.0f;
-            sideColour.at(x, y) = style.side(static_cast<float>(x) / u, static_cast<float>(y) / u, facing);
+            sideColour.at(x, y) =
+                style.side(static_cast<float>(x) / u, static_cast<float>(y) / u, facing);
         }
     }
     Canvas sides(w, h);
@@ -51,7 +53,8 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
     for (int k = steps; k >= 1; --k) {
         const int dx = static_cast<int>(std::lround(style.extrudeX * k / steps));
         const int dy = static_cast<int>(std::lround(style.extrudeY * k / steps));
-        const float shade = 1.0f - style.sideFalloff * static_cast<float>(k) / static_cast<float>(steps);
+        const float shade =
+            1.0f - style.sideFalloff * static_cast<float>(k) / static_cast<float>(steps);
         for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y) {
             for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
                 const float a = front.at(x - dx, y - dy);
@@ -116,8 +119,8 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
             const float diffuse = nx * Lx + ny * Ly + nz * Lz;
             const float shade = 1.0f + (diffuse - Lz) * style.bevelContrast;
             // A gleam where the rim turns towards the light.
-            const float gleam = std::pow(std::max(0.0f, diffuse - Lz) / (1.0f - Lz), 2.0f)
-                                * style.highlight;
+            const float gleam =
+                std::pow(std::max(0.0f, diffuse - Lz) / (1.0f - Lz), 2.0f) * style.highlight;
             Rgb c = scale(style.face(static_cast<float>(x) / u, static_cast<float>(y) / u),
                           std::max(0.0f, shade));
             if (style.rimAmount > 0.0f && shade < 1.0f)

@@ -24,7 +24,7 @@ struct ReliefStyle {
     int bevelRadius = 4;
     float bevelStrength = 6.0f;
     float bevelContrast = 0.9f;
-    float highlight = 0.25f;  // white gleam on the lit rim
+    float highlight = 0.25f; // white gleam on the lit rim
     // The rim turning away from the light takes on this colour (by up to
     // rimAmount) instead of merely darkening.
     Rgb rimColour;

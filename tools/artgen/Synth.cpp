@@ -82,11 +82,11 @@ double tone(Voice voice, double f, double t, Random& noise, double& state)
         // Two operators at 1:1 with a brightness that fades: a soft,
         // electric-piano-like bell, with a slow gentle vibrato on long notes.
         const double index = 0.35 + 1.6 * std::exp(-t / 0.25);
-        const double vibrato = 0.0025 * std::min(1.0, std::max(0.0, t - 0.35) / 0.5)
-                               * std::sin(twoPi * 5.2 * t);
+        const double vibrato =
+            0.0025 * std::min(1.0, std::max(0.0, t - 0.35) / 0.5) * std::sin(twoPi * 5.2 * t);
         const double q = p * (1.0 + vibrato);
-        return std::sin(q + index * std::sin(q)) * 0.8 + std::sin(2.0 * q) * 0.08
-               * std::exp(-t / 0.4);
+        return std::sin(q + index * std::sin(q)) * 0.8
+            + std::sin(2.0 * q) * 0.08 * std::exp(-t / 0.4);
     }
     case Voice::Pluck: {
         // Harmonics that die away the faster the higher they are.
@@ -103,11 +103,12 @@ double tone(Voice voice, double f, double t, Random& noise, double& state)
         return (softSaw(p, f) + softSaw(p * 1.0035, f) + softSaw(p * 0.9968, f)) / 3.0;
     case Voice::Bass:
         return std::sin(p) + 0.25 * std::sin(2.0 * p) * std::exp(-t / 0.2)
-               + 0.08 * std::sin(3.0 * p);
+            + 0.08 * std::sin(3.0 * p);
     case Voice::Kick: {
         // A sine whose pitch drops from 110 Hz towards 45 Hz.
         const double drop = 0.03;
-        const double phase = twoPi * (45.0 * t + (110.0 - 45.0) * drop * (1.0 - std::exp(-t / drop)));
+        const double phase =
+            twoPi * (45.0 * t + (110.0 - 45.0) * drop * (1.0 - std::exp(-t / drop)));
         return std::sin(phase);
     }
     case Voice::Shaker: {
@@ -185,8 +186,8 @@ std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds,
         const Voicing v = voicing(note.voice);
         const double f = frequency(note.midi);
         const auto first = static_cast<std::size_t>(std::llround(note.start * rate));
-        const auto count = static_cast<std::size_t>(
-            std::ceil((note.length + v.envelope.release) * rate));
+        const auto count =
+            static_cast<std::size_t>(std::ceil((note.length + v.envelope.release) * rate));
         double state = 0.0;
         for (std::size_t i = 0; i < count && first + i < total; ++i) {
             const double t = static_cast<double>(i) / rate;

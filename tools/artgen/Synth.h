@@ -11,19 +11,19 @@ namespace artgen::synth {
 constexpr int sampleRate = 22050;
 
 enum class Voice {
-    Bell,    // soft two-operator FM bell: the melody
-    Pluck,   // plucked string (Karplus-Strong): the broken chords
-    Pad,     // slow warm chord tones
-    Bass,    // round bass
-    Kick,    // soft bass drum
-    Shaker,  // quiet filtered noise on the off-beats
+    Bell,   // soft two-operator FM bell: the melody
+    Pluck,  // plucked string (Karplus-Strong): the broken chords
+    Pad,    // slow warm chord tones
+    Bass,   // round bass
+    Kick,   // soft bass drum
+    Shaker, // quiet filtered noise on the off-beats
 };
 
 struct Note {
-    double start = 0.0;     // seconds
-    double length = 0.0;    // seconds the key is held
-    double midi = 60.0;     // pitch, 69 = A 440 Hz
-    float velocity = 0.8f;  // 0..1
+    double start = 0.0;    // seconds
+    double length = 0.0;   // seconds the key is held
+    double midi = 60.0;    // pitch, 69 = A 440 Hz
+    float velocity = 0.8f; // 0..1
     Voice voice = Voice::Bell;
 };
 

@@ -37,7 +37,8 @@ Rgb groundMarble(float x, float y)
 {
     const float pi = std::numbers::pi_v<float>;
     const float cloud = fractalNoise(x / 90.0f, y / 60.0f, 4, 31u);
-    Rgb c = mix(rgb(196, 112, 120), rgb(238, 182, 182), std::clamp(cloud * 1.6f - 0.3f, 0.0f, 1.0f));
+    Rgb c =
+        mix(rgb(196, 112, 120), rgb(238, 182, 182), std::clamp(cloud * 1.6f - 0.3f, 0.0f, 1.0f));
 
     const float warp = fractalNoise(x / 130.0f, y / 90.0f, 4, 4242u);
     const float bands = x * 0.010f + y * 0.034f + std::sin(x * 0.012f) * 0.7f + warp * 4.0f;
@@ -65,8 +66,8 @@ Rgb letterMarble(float x, float y)
         rgb(252, 253, 255),
     };
     const float warp = turbulence(x / 40.0f, y / 30.0f, 4, 777u);
-    const float wave = 0.5f + 0.5f * std::sin((x * 0.05f - y * 0.03f + warp * 4.0f)
-                                             * std::numbers::pi_v<float>);
+    const float wave =
+        0.5f + 0.5f * std::sin((x * 0.05f - y * 0.03f + warp * 4.0f) * std::numbers::pi_v<float>);
     return ramp(0.25f + 0.75f * std::pow(wave, 0.7f), stops, 4);
 }
 
@@ -86,8 +87,8 @@ QImage draw()
 
     const qreal extrudeX = 8.0 * oversample;
     const qreal extrudeY = 7.0 * oversample;
-    const QRectF room(34.0 * oversample, 38.0 * oversample,
-                      (width - 68.0) * oversample - extrudeX, (height - 80.0) * oversample - extrudeY);
+    const QRectF room(34.0 * oversample, 38.0 * oversample, (width - 68.0) * oversample - extrudeX,
+                      (height - 80.0) * oversample - extrudeY);
     const qreal s = std::min(room.width() / glyph.width(), room.height() / glyph.height());
     QTransform transform;
     transform.translate(room.center().x(), room.center().y());
@@ -95,7 +96,7 @@ QImage draw()
     transform.translate(-glyph.center().x(), -glyph.center().y());
 
     // The script's strokes are thickened so that the marbled faces show.
-    const qreal thicken = 8.0;  // font units
+    const qreal thicken = 8.0; // font units
     QPainterPathStroker stroker;
     stroker.setWidth(thicken);
     stroker.setJoinStyle(Qt::RoundJoin);
@@ -144,7 +145,7 @@ QImage draw()
                                            static_cast<float>(y) / oversample);
 
     double seen = 0.0;
-    double lr = 0.0, lg = 0.0, lb = 0.0;  // lettering and ground as drawn
+    double lr = 0.0, lg = 0.0, lb = 0.0; // lettering and ground as drawn
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float through = overWhite.at(x, y).r - overBlack.at(x, y).r;

@@ -19,6 +19,8 @@ constexpr double beat = 60.0 / 104.0;
 constexpr double bar = 4.0 * beat;
 constexpr int bars = 24;
 
+// The score is laid out by hand, a bar or a phrase a line.
+// clang-format off
 // Pitches (MIDI numbers).
 enum : int {
     F2 = 41, G2 = 43, A2 = 45, Bb2 = 46, C3 = 48, D3 = 50,
@@ -76,6 +78,7 @@ const std::vector<Step> melody = {
     {Bb4, 1}, {D5, 1}, {F5, 1}, {D5, 1},
     {F5, 4},
 };
+// clang-format on
 
 constexpr int firstMelodyBar = 2;
 constexpr int firstDrumBar = 2;
@@ -98,8 +101,8 @@ std::vector<Note> score()
     double t = firstMelodyBar * bar;
     for (const Step& s : melody) {
         if (s.pitch != Rest)
-            notes.push_back({t, s.beats * beat * 0.92, static_cast<double>(s.pitch), touch(0.9f),
-                             Voice::Bell});
+            notes.push_back(
+                {t, s.beats * beat * 0.92, static_cast<double>(s.pitch), touch(0.9f), Voice::Bell});
         t += s.beats * beat;
     }
 
@@ -109,7 +112,7 @@ std::vector<Note> score()
         for (int half = 0; half < 2; ++half) {
             const Chord chord = harmony[static_cast<std::size_t>(b * 2 + half)];
             const double h0 = start + half * 2 * beat;
-            const int root3 = chord.root + 12;  // octave 3
+            const int root3 = chord.root + 12; // octave 3
             const int fifth = root3 + 7;
             const int third = root3 + 12 + chord.third;
             const int octave = root3 + 12;
@@ -139,8 +142,8 @@ std::vector<Note> score()
 
             // Bass: the root, long then short.
             if (b >= 1) {
-                notes.push_back({h0, beat * 1.4, static_cast<double>(chord.root), touch(0.9f),
-                                 Voice::Bass});
+                notes.push_back(
+                    {h0, beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
                 notes.push_back({h0 + beat * 1.5, beat * 0.4,
                                  static_cast<double>(half == 0 ? chord.root : chord.root + 7),
                                  touch(0.7f), Voice::Bass});
@@ -151,8 +154,8 @@ std::vector<Note> score()
             if (b >= firstDrumBar) {
                 notes.push_back({h0, 0.1, 36.0, touch(0.85f), Voice::Kick});
                 for (int i = 0; i < 2; ++i)
-                    notes.push_back({h0 + (i + 0.5) * beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f),
-                                     Voice::Shaker});
+                    notes.push_back(
+                        {h0 + (i + 0.5) * beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f), Voice::Shaker});
             }
         }
     }

@@ -66,36 +66,36 @@ void bytes(const QString& path, const QByteArray& data)
 QByteArray ico(const Icon16& icon)
 {
     constexpr int side = 32;
-    constexpr int xorRow = side / 2;           // 4 bits a pixel, already a multiple of 4 bytes
-    constexpr int andRow = ((side + 31) / 32) * 4;  // 1 bit a pixel, padded to 32 bits
+    constexpr int xorRow = side / 2;               // 4 bits a pixel, already a multiple of 4 bytes
+    constexpr int andRow = ((side + 31) / 32) * 4; // 1 bit a pixel, padded to 32 bits
     constexpr int header = 40;
     constexpr int image = header + 16 * 4 + xorRow * side + andRow * side;
 
     QByteArray out;
     // ICONDIR
-    put16(out, 0);  // reserved
-    put16(out, 1);  // type: icon
-    put16(out, 1);  // one image
+    put16(out, 0); // reserved
+    put16(out, 1); // type: icon
+    put16(out, 1); // one image
     // ICONDIRENTRY
     out.append(static_cast<char>(side));
     out.append(static_cast<char>(side));
-    out.append(static_cast<char>(16));  // colours in the palette
+    out.append(static_cast<char>(16)); // colours in the palette
     out.append(static_cast<char>(0));
-    put16(out, 1);  // planes
-    put16(out, 4);  // bits a pixel
+    put16(out, 1); // planes
+    put16(out, 4); // bits a pixel
     put32(out, image);
-    put32(out, 6 + 16);  // offset of the image
+    put32(out, 6 + 16); // offset of the image
     // BITMAPINFOHEADER; the height counts the colour bitmap and the mask.
     put32(out, header);
     put32(out, side);
     put32(out, side * 2);
     put16(out, 1);
     put16(out, 4);
-    put32(out, 0);  // BI_RGB
+    put32(out, 0); // BI_RGB
     put32(out, xorRow * side + andRow * side);
     put32(out, 0);
     put32(out, 0);
-    put32(out, 0);  // every colour of a 4-bit palette
+    put32(out, 0); // every colour of a 4-bit palette
     put32(out, 0);
     for (const QRgb c : icon.palette) {
         out.append(static_cast<char>(qBlue(c)));
@@ -137,11 +137,11 @@ QByteArray wav(const std::vector<std::int16_t>& samples, int sampleRate, int cha
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     put32(out, 16);
-    put16(out, 1);  // PCM
+    put16(out, 1); // PCM
     put16(out, static_cast<std::uint32_t>(channels));
     put32(out, static_cast<std::uint32_t>(sampleRate));
-    put32(out, static_cast<std::uint32_t>(sampleRate * channels * 2));  // bytes a second
-    put16(out, static_cast<std::uint32_t>(channels * 2));             // bytes a frame
+    put32(out, static_cast<std::uint32_t>(sampleRate * channels * 2)); // bytes a second
+    put16(out, static_cast<std::uint32_t>(channels * 2));              // bytes a frame
     put16(out, 16);
     out.append("data", 4);
     put32(out, dataBytes);

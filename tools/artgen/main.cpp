@@ -107,7 +107,8 @@ int main(int argc, char** argv)
         if (wanted("faces"))
             writeFaces(out);
         if (wanted("title"))
-            writers::jpeg(out + QStringLiteral("/pictures/title.jpg"), title::draw(), pictureQuality);
+            writers::jpeg(out + QStringLiteral("/pictures/title.jpg"), title::draw(),
+                          pictureQuality);
         if (wanted("logo"))
             writers::jpeg(out + QStringLiteral("/pictures/logo.jpg"), logo::draw(), logoQuality);
         if (wanted("icon"))
