@@ -46,7 +46,7 @@ QImage musicLogo()
 
 QIcon windowIcon()
 {
-    return QIcon(QPixmap::fromImage(load(QStringLiteral("mnemora.ico"))));
+    return {QPixmap::fromImage(load(QStringLiteral("mnemora.ico")))};
 }
 
 } // namespace art

@@ -11,7 +11,7 @@ constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
 
 std::uint64_t state = 0;
 
-Clock& clock()
+Clock& replacementClock()
 {
     static Clock fn;
     return fn;
@@ -19,9 +19,9 @@ Clock& clock()
 
 } // namespace
 
-void seed(std::int64_t value)
+void seed(std::int64_t seed)
 {
-    state = static_cast<std::uint64_t>(value);
+    state = static_cast<std::uint64_t>(seed);
 }
 
 std::int32_t next()
@@ -37,12 +37,12 @@ std::int32_t below(std::int32_t n)
 
 void randomize()
 {
-    seed(clock() ? clock()() : static_cast<std::int64_t>(std::time(nullptr)));
+    seed(replacementClock() ? replacementClock()() : static_cast<std::int64_t>(std::time(nullptr)));
 }
 
-void setClock(Clock fn)
+void setClock(Clock clock)
 {
-    clock() = std::move(fn);
+    replacementClock() = std::move(clock);
 }
 
 } // namespace game::Random

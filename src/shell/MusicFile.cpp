@@ -33,7 +33,7 @@ QString musicFilePath()
 {
     const QStringList dirs = musicSearchDirectories();
     for (const QString& dir : dirs) {
-        const QString path = QDir(dir).absoluteFilePath(kMusicName);
+        QString path = QDir(dir).absoluteFilePath(kMusicName);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -129,7 +129,7 @@ void Form::closeEvent(QCloseEvent* event)
             timer->setEnabled(false);
         m_modalLoop->quit();
     } else if (Application::instance() && Application::instance()->mainForm() == this) {
-        Application::instance()->quit();
+        QCoreApplication::quit();
     }
 }
 

@@ -146,12 +146,10 @@ void checkFormat(const char* fmt, quint32 size, WavFormat& out, const QString& n
     out.blockAlign = blockAlign;
 }
 
-} // namespace
-
-WavFormat parse(QIODevice& device, const QString& name)
+// Checks the 12-byte file header and returns where the RIFF size says the
+// file ends.
+qint64 checkFileHeader(Reader& in, qint64 size, const QString& name)
 {
-    Reader in(device);
-    const qint64 size = in.size();
     if (size == 0)
         fail(name, QStringLiteral("the file is empty"));
 
@@ -169,7 +167,16 @@ WavFormat parse(QIODevice& device, const QString& name)
         fail(name, QStringLiteral("it is not a WAV sound file"));
     if (std::memcmp(head + 8, "WAVE", 4) != 0)
         fail(name, QStringLiteral("it is a RIFF file, but it holds no WAV sound"));
-    const qint64 riffEnd = 8 + qint64(le32(head + 4));
+    return 8 + qint64(le32(head + 4));
+}
+
+} // namespace
+
+WavFormat parse(QIODevice& device, const QString& name)
+{
+    Reader in(device);
+    const qint64 size = in.size();
+    const qint64 riffEnd = checkFileHeader(in, size, name);
 
     WavFormat format;
     bool haveFormat = false;

@@ -86,7 +86,7 @@ JpegHeader parseJpeg(const QByteArray& b)
             h.height = be16(b, body + 1);
             h.width = be16(b, body + 3);
             const int n = u8(b, body + 5);
-            for (int c = 0; c < n; ++c)
+            for (qsizetype c = 0; c < n; ++c)
                 h.components.append(
                     {u8(b, body + 6 + 3 * c), u8(b, body + 7 + 3 * c), u8(b, body + 8 + 3 * c)});
         } else if (marker == 0xDB) {
@@ -95,8 +95,8 @@ JpegHeader parseJpeg(const QByteArray& b)
                 const int pq = u8(b, p) >> 4;
                 const int tq = u8(b, p) & 0x0F;
                 std::array<int, 64> table{};
-                for (int k = 0; k < 64; ++k)
-                    table[k] = pq == 0 ? u8(b, p + 1 + k) : be16(b, p + 1 + 2 * k);
+                for (qsizetype k = 0; k < 64; ++k)
+                    table[std::size_t(k)] = pq == 0 ? u8(b, p + 1 + k) : be16(b, p + 1 + 2 * k);
                 if (tq < 4)
                     h.tables[tq] = table;
                 p += 1 + 64 * (pq == 0 ? 1 : 2);
@@ -239,7 +239,9 @@ void TestAssets::titleMeanColour()
 {
     const QImage title = picture(QStringLiteral("title.jpg"));
     QVERIFY(!title.isNull());
-    double r = 0, g = 0, b = 0;
+    double r = 0;
+    double g = 0;
+    double b = 0;
     for (int y = 0; y < title.height(); ++y) {
         for (int x = 0; x < title.width(); ++x) {
             const QRgb p = title.pixel(x, y);
@@ -269,7 +271,10 @@ void TestAssets::facesDistinctAndFilled()
              {QPoint(0, 0), QPoint(face.width() - 1, 0), QPoint(0, face.height() - 1)}) {
             QVERIFY2(qGray(face.pixel(corner)) >= 248, spec.file);
         }
-        int left = face.width(), right = -1, top = face.height(), bottom = -1;
+        int left = face.width();
+        int right = -1;
+        int top = face.height();
+        int bottom = -1;
         for (int y = 0; y < face.height(); ++y) {
             for (int x = 0; x < face.width(); ++x) {
                 if (qGray(face.pixel(x, y)) < 200) {
@@ -327,20 +332,20 @@ void TestAssets::icon()
     QCOMPARE(le16(b, bmp + 14), 4u);
     QCOMPARE(le32(b, bmp + 16), 0u); // uncompressed
     const qsizetype palette = bmp + 40;
-    for (int i = 0; i < 16; ++i) {
+    for (qsizetype i = 0; i < 16; ++i) {
         const QRgb c =
             qRgb(u8(b, palette + 4 * i + 2), u8(b, palette + 4 * i + 1), u8(b, palette + 4 * i));
         QCOMPARE(c, standardPalette[std::size_t(i)]);
     }
-    const qsizetype colours = palette + 64;   // 16 bytes a row, bottom row first
-    const qsizetype mask = colours + 16 * 32; // 4 bytes a row, bottom row first
-    QCOMPARE(mask + 4 * 32, b.size());
+    const qsizetype colours = palette + 64;              // 16 bytes a row, bottom row first
+    const qsizetype mask = colours + qsizetype(16) * 32; // 4 bytes a row, bottom row first
+    QCOMPARE(mask + qsizetype(4) * 32, b.size());
     auto index = [&](int x, int y) {
-        const int v = u8(b, colours + (31 - y) * 16 + x / 2);
+        const int v = u8(b, colours + qsizetype(31 - y) * 16 + x / 2);
         return x % 2 ? v & 0x0F : v >> 4;
     };
     auto transparent = [&](int x, int y) {
-        return (u8(b, mask + (31 - y) * 4 + x / 8) & (0x80 >> (x % 8))) != 0;
+        return (u8(b, mask + qsizetype(31 - y) * 4 + x / 8) & (0x80 >> (x % 8))) != 0;
     };
 
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
@@ -367,13 +372,15 @@ void TestAssets::music()
 {
     const QByteArray b = readAll(QStringLiteral("music1.wav"));
     QVERIFY(b.size() >= 44);
-    QVERIFY2(b.size() <= 5 * 1024 * 1024, "the music should stay within a few megabytes");
+    QVERIFY2(b.size() <= qsizetype(5) * 1024 * 1024,
+             "the music should stay within a few megabytes");
     QCOMPARE(b.left(4), QByteArray("RIFF"));
     QCOMPARE(qsizetype(le32(b, 4)) + 8, b.size());
     QCOMPARE(b.mid(8, 4), QByteArray("WAVE"));
 
     // Walk the chunks for "fmt " and "data".
-    qsizetype fmt = -1, data = -1;
+    qsizetype fmt = -1;
+    qsizetype data = -1;
     std::uint32_t dataSize = 0;
     for (qsizetype p = 12; p + 8 <= b.size();) {
         const QByteArray id = b.mid(p, 4);

@@ -40,7 +40,7 @@ private:
 
 QString TestMediaPlayer::tonePath(int ms)
 {
-    const QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(++m_files));
+    QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(++m_files));
     if (!write(path, tone(1, 8000, 16, ms)))
         qFatal("cannot write %s", qPrintable(path));
     return path;

@@ -54,7 +54,8 @@ void TestMusicFile::firstFolderHoldingTheMusicWins()
     QFETCH(bool, inSecond);
     QFETCH(int, expected);
 
-    QTemporaryDir first, second;
+    QTemporaryDir first;
+    QTemporaryDir second;
     const QString name = QStringLiteral("music1.wav");
     if (inFirst == QLatin1String("file"))
         QVERIFY(QFile(first.filePath(name)).open(QIODevice::WriteOnly));

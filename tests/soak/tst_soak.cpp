@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -48,25 +49,29 @@ int envInt(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
-// A left click at `pos` of `w`, delivered at once or queued as the window
-// system queues input while the thread is blocked.
+// A left click at `pos` of `w`, delivered at once, or queued as the window
+// system queues input while the thread is blocked: for the window, which
+// hands it on (or not) when it is handled, to whatever lies there then.
 void deliverClick(QWidget* w, QPoint pos, bool queued)
 {
+    if (queued) {
+        QPointer<QWidget> window = w->window();
+        const QPoint at = w->mapTo(window, pos);
+        QMetaObject::invokeMethod(
+            window,
+            [window, at] {
+                if (window && window->windowHandle())
+                    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const QPointF at(pos);
     const QPointF global(w->mapToGlobal(pos));
-    auto* press =
-        new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
-    auto* release =
-        new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
-    if (queued) {
-        QCoreApplication::postEvent(w, press);
-        QCoreApplication::postEvent(w, release);
-    } else {
-        QCoreApplication::sendEvent(w, press);
-        QCoreApplication::sendEvent(w, release);
-        delete press;
-        delete release;
-    }
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 } // namespace
@@ -213,9 +218,6 @@ private:
             // A game window that has closed hides at once, but its modal
             // show ends only when control is back in its loop: nothing to do.
         } else if (modal && modal == frmEasy) {
-            if (std::exchange(m_confirmedColour, false) && m_window.form == frmEasy)
-                expect(frmEasy->pnlEasy->color() == m_window.pickerColor,
-                       QStringLiteral("a confirmed colour did not recolour the board"));
             checkGame(QStringLiteral("before an action"));
             if (!m_stopping)
                 playInGame();
@@ -278,8 +280,14 @@ private:
             note(QStringLiteral("game: Color"));
             ++stats.colourDialogs;
             queue([this] {
-                if (m_window.form && QApplication::activeModalWidget() == m_window.form)
-                    m_window.form->Farge1->trigger();
+                QPointer<TfrmEasy> form = m_window.form;
+                if (!form || QApplication::activeModalWidget() != form)
+                    return;
+                m_confirmedColour = false;
+                form->Farge1->trigger(); // returns once the dialog has closed
+                if (m_confirmedColour && form)
+                    expect(form->pnlEasy->color() == m_window.pickerColor,
+                           QStringLiteral("a confirmed colour did not recolour the board"));
             });
             return;
         } else if (r < 33) {
@@ -730,8 +738,12 @@ private slots:
         const int code = shell::runMnemora(*tk::Application::instance());
         std::fprintf(stderr, "soak %s\n", qPrintable(player.summary()));
 
+        // The whole story on stderr; the test's own message is kept short.
+        if (!player.failure().isEmpty())
+            std::fprintf(stderr, "soak: seed %u: %s\n", seed, qPrintable(player.failure()));
         QVERIFY2(player.failure().isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: ").arg(seed) + player.failure()));
+                 qPrintable(QStringLiteral("seed %1: ").arg(seed)
+                            + player.failure().section(QLatin1Char('\n'), 0, 0)));
         QCOMPARE(code, 0);
         QVERIFY(player.stats.deals > 0);
     }
@@ -806,6 +818,58 @@ private slots:
 
         QVERIFY(complete);
         QCOMPARE(catcher.boxes.size(), 0);
+    }
+
+    // The same road for input: the player presses Back during a failed
+    // turn's pause and then clicks on, before the pause has ended. The
+    // window system queues the clicks for the game window; once Back has
+    // closed it they must go nowhere, not open boxes on the closed window
+    // and pause the program there for another 1500 ms with nothing shown.
+    void noClickReachesTheGameWindowOnceItHasClosed()
+    {
+        tk::Application::instance()->createForm(frmMain);
+        frmMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+
+        int pausesAfterBack = 0;
+        bool back = false;
+        QTimer::singleShot(0, [&] {
+            TfrmEasy* game = frmEasy;
+            game->NewGame1Click();
+            // Two failed turns on four boxes of four different pairs.
+            QList<int> boxes;
+            for (int n = 1; n <= BoxCount && boxes.size() < 4; ++n) {
+                bool newPair = true;
+                for (int b : boxes)
+                    newPair = newPair && game->Image(b)->tag() != game->Image(n)->tag();
+                if (newPair)
+                    boxes.append(n);
+            }
+            tk::setSleepFunction([&, game, boxes](int) {
+                if (back) {
+                    ++pausesAfterBack;
+                    return;
+                }
+                back = true;
+                QMetaObject::invokeMethod(
+                    game, [game] { game->Back2->trigger(); }, Qt::QueuedConnection);
+                deliverClick(game->Panel(boxes.at(2)), QPoint(40, 40), true);
+                deliverClick(game->Panel(boxes.at(3)), QPoint(40, 40), true);
+            });
+            deliverClick(game->Panel(boxes.at(0)), QPoint(40, 40), false);
+            deliverClick(game->Panel(boxes.at(1)), QPoint(40, 40), false);
+        });
+        frmMain->Easy1Click();
+        tk::setSleepFunction({});
+        QCoreApplication::processEvents();
+        tk::Application::instance()->destroyForms();
+        frmMain = nullptr;
+
+        QEXPECT_FAIL("",
+                     "the modal show ends only when its loop has control again; input "
+                     "handled before that still reaches the closed window",
+                     Continue);
+        QCOMPARE(pausesAfterBack, 0);
     }
 };
 

@@ -42,7 +42,7 @@ inline QByteArray chunk(const char* id, const QByteArray& body, std::optional<qu
 // rate.
 inline QByteArray fmtBody(quint16 code, quint16 channels, quint32 rate, quint16 bits)
 {
-    const quint16 block = quint16(channels * (bits / 8));
+    const auto block = quint16(channels * (bits / 8));
     return le16(code) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(bits);
 }
 

@@ -24,8 +24,9 @@ void bytes(const QString& path, const QByteArray& data);
 // A 16-colour icon: one 32 x 32 image, 4 bits a pixel, with a 1-bit mask.
 struct Icon16 {
     std::array<QRgb, 16> palette{};
-    std::array<std::uint8_t, 32 * 32> index{}; // palette index per pixel, rows top down
-    std::array<bool, 32 * 32> transparent{};
+    std::array<std::uint8_t, std::size_t{32} * 32>
+        index{}; // palette index per pixel, rows top down
+    std::array<bool, std::size_t{32} * 32> transparent{};
 };
 QByteArray ico(const Icon16& icon);
 
