@@ -214,9 +214,11 @@ private:
             answerMessage(box);
         } else if (auto* dialog = qobject_cast<QColorDialog*>(modal)) {
             answerColour(dialog);
-        } else if (frmEasy && frmEasy->isShownModal() && !frmEasy->isVisible()) {
-            // A game window that has closed hides at once, but its modal
-            // show ends only when control is back in its loop: nothing to do.
+        } else if ((frmEasy && frmEasy->isShownModal() && !frmEasy->isVisible())
+                   || m_inColourCommand) {
+            // A window or dialog that has closed hides at once, but its
+            // modal show ends only when control is back in its loop, and
+            // the command that showed it goes on after that: wait for it.
         } else if (modal && modal == frmEasy) {
             checkGame(QStringLiteral("before an action"));
             if (!m_stopping)
@@ -284,7 +286,9 @@ private:
                 if (!form || QApplication::activeModalWidget() != form)
                     return;
                 m_confirmedColour = false;
+                m_inColourCommand = true;
                 form->Farge1->trigger(); // returns once the dialog has closed
+                m_inColourCommand = false;
                 if (m_confirmedColour && form)
                     expect(form->pnlEasy->color() == m_window.pickerColor,
                            QStringLiteral("a confirmed colour did not recolour the board"));
@@ -706,6 +710,7 @@ private:
     bool m_busy = false;
     bool m_stopping = false;
     bool m_confirmedColour = false;
+    bool m_inColourCommand = false;
     QString m_failure;
     std::deque<QString> m_trail;
 
