@@ -110,6 +110,7 @@ void Form::showModal()
 {
     QEventLoop loop;
     m_modalLoop = &loop;
+    setEnabled(true);
     setWindowModality(Qt::ApplicationModal);
     show();
     loop.exec();
@@ -123,8 +124,9 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     if (m_modalLoop) {
         // The modal show ends once control is back in its loop, and other
-        // events of this pass may be handled before that; the form's timers
-        // must not tick for a form that has closed.
+        // events of this pass may be handled before that: a form that has
+        // closed takes no more input and its timers no longer tick.
+        setEnabled(false);
         for (Timer* timer : findChildren<Timer*>())
             timer->setEnabled(false);
         m_modalLoop->quit();

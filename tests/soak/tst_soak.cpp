@@ -870,10 +870,6 @@ private slots:
         tk::Application::instance()->destroyForms();
         frmMain = nullptr;
 
-        QEXPECT_FAIL("",
-                     "the modal show ends only when its loop has control again; input "
-                     "handled before that still reaches the closed window",
-                     Continue);
         QCOMPARE(pausesAfterBack, 0);
     }
 };
