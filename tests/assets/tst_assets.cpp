@@ -141,13 +141,13 @@ std::array<int, 64> scaledTable(const std::array<int, 64>& base, int quality)
     return out;
 }
 
-struct FaceSpec {
+struct FaceFile {
     const char* file;
     int width;
     int height;
 };
 
-constexpr FaceSpec faceSpecs[27] = {
+constexpr FaceFile faceFiles[27] = {
     {"face01.jpg", 85, 98},   {"face02.jpg", 83, 92},   {"face03.jpg", 81, 96},
     {"face04.jpg", 86, 100},  {"face05.jpg", 88, 96},   {"face06.jpg", 91, 93},
     {"face07.jpg", 91, 95},   {"face08.jpg", 92, 93},   {"face09.jpg", 90, 94},
@@ -195,7 +195,7 @@ void TestAssets::jpegFormat_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("quality");
     QTest::newRow("title") << QStringLiteral("title.jpg") << 563 << 280 << 75;
-    for (const FaceSpec& face : faceSpecs)
+    for (const FaceFile& face : faceFiles)
         QTest::newRow(face.file) << QString::fromLatin1(face.file) << face.width << face.height
                                  << 75;
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << 121 << 61 << 85;
@@ -261,15 +261,15 @@ void TestAssets::facesDistinctAndFilled()
 {
     // As the board shows them: stretched to 80 x 80.
     QList<QImage> boxes;
-    for (const FaceSpec& spec : faceSpecs) {
-        const QImage face = picture(QString::fromLatin1(spec.file));
-        QVERIFY2(!face.isNull(), spec.file);
+    for (const FaceFile& entry : faceFiles) {
+        const QImage face = picture(QString::fromLatin1(entry.file));
+        QVERIFY2(!face.isNull(), entry.file);
 
         // A figure on pure white that fills most of the picture: the corners
         // are white, and what is not white spans most of either side.
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(face.width() - 1, 0), QPoint(0, face.height() - 1)}) {
-            QVERIFY2(qGray(face.pixel(corner)) >= 248, spec.file);
+            QVERIFY2(qGray(face.pixel(corner)) >= 248, entry.file);
         }
         int left = face.width();
         int right = -1;
@@ -285,8 +285,8 @@ void TestAssets::facesDistinctAndFilled()
                 }
             }
         }
-        QVERIFY2(right - left + 1 >= face.width() * 3 / 4, spec.file);
-        QVERIFY2(bottom - top + 1 >= face.height() * 3 / 4, spec.file);
+        QVERIFY2(right - left + 1 >= face.width() * 3 / 4, entry.file);
+        QVERIFY2(bottom - top + 1 >= face.height() * 3 / 4, entry.file);
 
         boxes.append(face.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
