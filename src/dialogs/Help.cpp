@@ -17,13 +17,9 @@ enum class Style { Text, Bold, Heading };
 // A label at (x, y) that sizes itself to its text.
 tk::Label* label(QWidget* parent, const char* name, int x, int y, Style style, const QString& text)
 {
-    auto* l = new tk::Label(QString(), parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(style == Style::Heading ? tk::Fonts::ui(13, true)
-                                       : tk::Fonts::ui(11, style == Style::Bold));
-    l->setCaption(text);
-    l->move(x, y);
-    return l;
+    const QFont font =
+        style == Style::Heading ? tk::Fonts::ui(13, true) : tk::Fonts::ui(11, style == Style::Bold);
+    return new tk::Label(parent, name, {x, y}, font, text);
 }
 
 } // namespace

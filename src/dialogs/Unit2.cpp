@@ -18,12 +18,7 @@ namespace {
 // A label at (x, y) that sizes itself to its text.
 tk::Label* label(QWidget* parent, const char* name, int x, int y, const QString& text)
 {
-    auto* l = new tk::Label(QString(), parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(tk::Fonts::ui(11));
-    l->setCaption(text);
-    l->move(x, y);
-    return l;
+    return new tk::Label(parent, name, {x, y}, tk::Fonts::ui(11), text);
 }
 
 } // namespace
@@ -81,8 +76,6 @@ TfrmAbout::TfrmAbout()
     Bevel1 = new tk::Bevel(Panel1);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(0, 216, 281, 50);
-    Bevel1->setShape(tk::Bevel::Shape::BottomLine);
-    Bevel1->setStyle(tk::Bevel::Style::Lowered);
 
     OKButton = new QPushButton(QStringLiteral("OK"), c);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -35,14 +35,10 @@ constexpr int Columns = 6;
 tk::Label* scoreLabel(QWidget* bar, const char* name, const QString& caption, QPoint at,
                       const QColor& color, bool underline)
 {
-    auto* label = new tk::Label(QString(), bar);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(tk::Fonts::ui(16, true, underline));
+    auto* label = new tk::Label(bar, name, at, tk::Fonts::ui(16, true, underline), caption);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
-    label->move(at);
-    label->setCaption(caption);
     return label;
 }
 

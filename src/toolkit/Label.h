@@ -8,9 +8,13 @@ namespace tk {
 // lets its parent show through around the text.
 class Label : public QLabel {
 public:
-    explicit Label(const QString& caption, QWidget* parent = nullptr)
+    // A label named `name` with its left edge at `at`.
+    Label(QWidget* parent, const char* name, QPoint at, const QFont& font, const QString& caption)
         : QLabel(parent)
     {
+        setObjectName(QLatin1String(name));
+        setFont(font);
+        move(at);
         setCaption(caption);
     }
 
