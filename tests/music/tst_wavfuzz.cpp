@@ -170,7 +170,8 @@ void TestWavFuzz::mutatedHeadersAreHandled()
     QList<QByteArray> pool = seeds();
     Mutator mutator(seed);
     QRandomGenerator pick(seed ^ 0xA5A5A5A5u);
-    qint64 runs = 0, accepted = 0;
+    qint64 runs = 0;
+    qint64 accepted = 0;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < budgetMs) {

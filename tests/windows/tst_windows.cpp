@@ -187,7 +187,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("color");
         QTest::addColumn<bool>("underline");
-        const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0);
+        const QColor red(255, 0, 0);
+        const QColor blue(0, 0, 255);
+        const QColor yellow(255, 255, 0);
         QTest::newRow("lblScore") << "lblScore" << QPoint(40, 0) << "Points:" << red << true;
         QTest::newRow("lblScorePoints")
             << "lblScorePoints" << QPoint(107, 0) << "0" << red << false;
@@ -227,7 +229,8 @@ private slots:
     {
         TfrmEasy game;
         for (int n = 1; n <= BoxCount; ++n) {
-            const int c = (n - 1) % 6, r = (n - 1) / 6;
+            const int c = (n - 1) % 6;
+            const int r = (n - 1) / 6;
             tk::Panel* box = game.Panel(n);
             QCOMPARE(box->mapTo(game.client(), QPoint(0, 0)), QPoint(8 + 120 * c, 28 + 96 * r));
             QCOMPARE(box->size(), QSize(81, 81));
@@ -324,7 +327,10 @@ private slots:
     {
         const QColor chosen(200, 40, 90);
         QList<QColor> offered;
-        QColor afterCancelFirst, afterConfirm, afterCancel, closedBox;
+        QColor afterCancelFirst;
+        QColor afterConfirm;
+        QColor afterCancel;
+        QColor closedBox;
         inGameWindow([&](TfrmEasy* game) {
             game->NewGame1Click();
             const auto pick = [&](std::optional<QColor> color) {

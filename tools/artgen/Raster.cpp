@@ -64,7 +64,7 @@ QImage Canvas::toImage() const
 Canvas Canvas::downsampled(int factor) const
 {
     Canvas out(w_ / factor, h_ / factor);
-    const float n = static_cast<float>(factor * factor);
+    const auto n = static_cast<float>(factor * factor);
     for (int y = 0; y < out.h_; ++y) {
         for (int x = 0; x < out.w_; ++x) {
             Rgb sum;

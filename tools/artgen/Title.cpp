@@ -145,7 +145,10 @@ QImage draw()
                                            static_cast<float>(y) / oversample);
 
     double seen = 0.0;
-    double lr = 0.0, lg = 0.0, lb = 0.0; // lettering and ground as drawn
+    // The lettering and the ground as drawn.
+    double lr = 0.0;
+    double lg = 0.0;
+    double lb = 0.0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float through = overWhite.at(x, y).r - overBlack.at(x, y).r;
@@ -179,7 +182,9 @@ QImage draw()
             }
         }
         image = canvas.downsampled(oversample).toImage();
-        double r = 0.0, g = 0.0, b = 0.0;
+        double r = 0.0;
+        double g = 0.0;
+        double b = 0.0;
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {

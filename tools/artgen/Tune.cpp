@@ -36,7 +36,7 @@ struct Chord {
 constexpr Chord F{F2, 4}, Dm{D3 - 12, 3}, Bb{Bb2, 4}, C{C3, 4}, Gm{G2, 3}, Am{A2, 3};
 
 // The chord of each half bar.
-constexpr std::array<Chord, bars * 2> harmony = {
+constexpr std::array<Chord, std::size_t{bars} * 2> harmony = {
     F, F, F, F,                                          // opening
     F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,  // theme
     Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, Am, Am, Bb, Bb, C, C,  // middle
@@ -110,7 +110,8 @@ std::vector<Note> score()
         const double start = b * bar;
         const bool last = b == bars - 1;
         for (int half = 0; half < 2; ++half) {
-            const Chord chord = harmony[static_cast<std::size_t>(b * 2 + half)];
+            const Chord chord =
+                harmony[(static_cast<std::size_t>(b) * 2) + static_cast<std::size_t>(half)];
             const double h0 = start + half * 2 * beat;
             const int root3 = chord.root + 12; // octave 3
             const int fifth = root3 + 7;

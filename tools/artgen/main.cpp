@@ -97,10 +97,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: mnemora-artgen <folder> [faces|title|logo|icon|music]...\n");
         return 2;
     }
-    const QString out = args.first();
+    const QString& out = args.first();
     std::set<QString> parts(args.begin() + 1, args.end());
     const bool all = parts.empty();
-    auto wanted = [&](const char* part) { return all || parts.count(QString::fromLatin1(part)); };
+    auto wanted = [&](const char* part) {
+        return all || parts.contains(QString::fromLatin1(part));
+    };
 
     try {
         fonts::load();
