@@ -97,40 +97,43 @@ Plane alphaOf(const QImage& image)
 
 } // namespace
 
-Plane coverage(int width, int height, const QPainterPath& path, const QTransform& transform,
-               qreal strokeWidth)
+namespace {
+
+// The alpha of `path` drawn white with `pen` and `brush` onto a transparent
+// picture.
+Plane rendered(int width, int height, const QPainterPath& path, const QTransform& transform,
+               const QPen& pen, const QBrush& brush)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(transform);
-    if (strokeWidth > 0.0) {
-        QPen pen(Qt::white, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(false);
-        painter.setPen(pen);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-    painter.setBrush(Qt::white);
+    painter.setPen(pen);
+    painter.setBrush(brush);
     painter.drawPath(path);
     painter.end();
     return alphaOf(image);
 }
 
+QPen roundPen(qreal width)
+{
+    return {Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+} // namespace
+
+Plane coverage(int width, int height, const QPainterPath& path, const QTransform& transform,
+               qreal strokeWidth)
+{
+    const QPen pen = strokeWidth > 0.0 ? roundPen(strokeWidth) : QPen(Qt::NoPen);
+    return rendered(width, height, path, transform, pen, Qt::white);
+}
+
 Plane outline(int width, int height, const QPainterPath& path, const QTransform& transform,
               qreal penWidth)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(transform);
-    painter.setPen(QPen(Qt::white, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.end();
-    return alphaOf(image);
+    return rendered(width, height, path, transform, roundPen(penWidth), Qt::NoBrush);
 }
 
 namespace {
