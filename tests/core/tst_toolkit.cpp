@@ -69,20 +69,16 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("letter") << "File not found"
-                                << "File not found.";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("exclamation") << "Oops!"
-                                     << "Oops!";
-        QTest::newRow("bracket") << "(music1.wav)"
-                                 << "(music1.wav)";
-        QTest::newRow("slash") << "path/"
-                               << "path/.";
-        QTest::newRow("digit") << "error 5"
-                               << "error 5.";
+        const auto row = [](const char* name, const char* message, const char* shown) {
+            QTest::newRow(name) << QString::fromLatin1(message) << QString::fromLatin1(shown);
+        };
+        row("empty", "", "");
+        row("letter", "File not found", "File not found.");
+        row("full stop", "Done.", "Done.");
+        row("exclamation", "Oops!", "Oops!");
+        row("bracket", "(music1.wav)", "(music1.wav)");
+        row("slash", "path/", "path/.");
+        row("digit", "error 5", "error 5.");
     }
 
     void theReportAddsAFullStopWhereNeeded()
