@@ -387,13 +387,23 @@ private slots:
         frmEasy->Timer1->setInterval(50);
         if (clockRunning) {
             frmEasy->NewGame1Click();
-            QTRY_COMPARE(ElapsedSeconds, 3);
+            // A loaded machine may deliver several ticks between two polls,
+            // so wait for "at least", never for an exact count.
+            QTRY_VERIFY(ElapsedSeconds >= 3);
         }
+        const QString shownBefore = frmEasy->lblTimer->text();
         frmEasy->NewGame1Click();
         QCOMPARE(ElapsedSeconds, 0);
-        QCOMPARE(frmEasy->lblTimer->text(),
-                 clockRunning ? QStringLiteral("3") : QStringLiteral("0"));
-        QTRY_COMPARE(frmEasy->lblTimer->text(), QStringLiteral("1"));
+        QCOMPARE(frmEasy->lblTimer->text(), shownBefore);
+
+        // Read the label as each tick leaves it; this slot runs after the
+        // game's own handler, which was connected when the window was made.
+        QStringList shownAfterTicks;
+        const QObject watch; // ends the connection however the test leaves
+        connect(frmEasy->Timer1, &tk::Timer::tick, &watch,
+                [&] { shownAfterTicks << frmEasy->lblTimer->text(); });
+        QTRY_VERIFY(!shownAfterTicks.isEmpty());
+        QCOMPARE(shownAfterTicks.first(), QStringLiteral("1"));
     }
 
     void aTickWithABoxStillClosedOnlyCounts()

@@ -23,7 +23,9 @@ private slots:
     void enablingARunningTimerKeepsItsPhase()
     {
         tk::Timer timer;
-        timer.setInterval(200);
+        // Wide margins: a loaded machine (sanitizers, busy CI) delivers
+        // ticks late, so only a restart may push the tick past 1400 ms.
+        timer.setInterval(1000);
         QElapsedTimer clock;
         qint64 tickAt = -1;
         connect(&timer, &tk::Timer::tick, this, [&] {
@@ -32,23 +34,23 @@ private slots:
         });
         clock.start();
         timer.setEnabled(true);
-        QTest::qWait(120);
+        QTest::qWait(500);
         timer.setEnabled(true); // no restart
         QTRY_VERIFY(tickAt >= 0);
-        QVERIFY2(tickAt < 300, qPrintable(QString::number(tickAt)));
+        QVERIFY2(tickAt < 1400, qPrintable(QString::number(tickAt)));
     }
 
     void enablingAStoppedTimerStartsAFullInterval()
     {
         tk::Timer timer;
-        timer.setInterval(200);
+        timer.setInterval(1000);
         int ticks = 0;
         connect(&timer, &tk::Timer::tick, this, [&] { ++ticks; });
         timer.setEnabled(true);
-        QTest::qWait(150);
+        QTest::qWait(600);
         timer.setEnabled(false); // cancels the pending tick
         timer.setEnabled(true);
-        QTest::qWait(120);
+        QTest::qWait(500);
         QCOMPARE(ticks, 0);
         QTRY_COMPARE(ticks, 1);
     }

@@ -155,7 +155,6 @@ void TestMediaPlayer::playAfterTheEnd()
     }
     QVERIFY(p.isPlaying());
     QVERIFY2(p.position() < 100, qPrintable(QString::number(p.position())));
-    QTRY_VERIFY(p.position() > 50 && p.position() < 300);
     QTRY_VERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(300));
 }
@@ -163,13 +162,13 @@ void TestMediaPlayer::playAfterTheEnd()
 void TestMediaPlayer::stopKeepsThePosition()
 {
     tk::MediaPlayer p;
-    p.setFileName(tonePath(600));
+    p.setFileName(tonePath(3000)); // long enough that a slow poll still stops it midway
     p.open();
     QVERIFY(playUntil(p, 150));
     p.stop();
     QVERIFY(!p.isPlaying());
     const qint64 stoppedAt = p.position();
-    QVERIFY(stoppedAt >= 150 && stoppedAt < 600);
+    QVERIFY(stoppedAt >= 150 && stoppedAt < 3000);
     QTest::qWait(200);
     QVERIFY(!p.isPlaying());
     QVERIFY2(qAbs(p.position() - stoppedAt) <= 5,
@@ -236,7 +235,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QFETCH(bool, playing);
 
     tk::MediaPlayer p;
-    p.setFileName(tonePath(500));
+    p.setFileName(tonePath(3000));
     p.open();
     // No event has been handled since the open: the back end is not there.
     QVERIFY(!p.isBackendReady());

@@ -85,15 +85,16 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(player()->position(), stoppedAt); // stopped where it was
 
-        frmMain->Timer1->setInterval(400);
+        frmMain->Timer1->setInterval(1000);
         QSignalSpy ticks(frmMain->Timer1, &tk::Timer::tick);
         switchMusic(where);
         QVERIFY(frmMain->Music2->isChecked());
         QVERIFY(frmMain->Timer1->enabled());
         QVERIFY(player()->isPlaying());
         QVERIFY2(player()->position() < 150, qPrintable(QString::number(player()->position())));
-        // The next replay tick is a full interval after switching on.
-        QTest::qWait(250);
+        // The next replay tick is a full interval after switching on (the
+        // wait leaves room for a loaded machine).
+        QTest::qWait(500);
         QCOMPARE(ticks.count(), 0);
         QTRY_COMPARE(ticks.count(), 1);
     }
