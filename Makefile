@@ -104,7 +104,7 @@ bench: configure
 
 soak: configure
 	cmake --build $(BUILD) --target tst_soak -j 2
-	QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=gstreamer \
+	QT_QPA_PLATFORM=offscreen \
 	MNEMORA_SOAK_SECONDS=$(SECONDS) MNEMORA_SOAK_SEED=$(SEED) MNEMORA_SOAK_PROGRESS=10 \
 	QTEST_FUNCTION_TIMEOUT=$$(( ($(SECONDS) + 300) * 1000 )) \
 	    $(BUILD)/tests/soak/tst_soak randomPlayKeepsTheBoardConsistent

@@ -178,7 +178,6 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "actions";
     const int count = argc > 2 ? std::atoi(argv[2]) : (mode == "growth" ? 500 : 200);
 
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     tk::Application app(qtArgc, qtArgv);

@@ -53,7 +53,6 @@ int main(int argc, char** argv)
 {
     const bench::Mode mode = bench::parseMode(argc, argv);
 
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     tk::Application app(qtArgc, qtArgv);

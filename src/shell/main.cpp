@@ -3,9 +3,6 @@
 
 int main(int, char** argv)
 {
-    // The GStreamer back end plays with or without a sound device.
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
-
     // The program takes no arguments: Qt sees none either.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

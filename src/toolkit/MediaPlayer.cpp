@@ -1,13 +1,14 @@
 #include "MediaPlayer.h"
 
-#include "WavFile.h"
+#include "Exception.h"
+#include "PcmStream.h"
 
-#include <QAudioOutput>
+#include <QAudioDevice>
+#include <QAudioSink>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaPlayer>
-#include <QTimer>
+#include <QMediaDevices>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,7 +36,13 @@ bool windowAwaitingFirstPaint()
 
 MediaPlayer::MediaPlayer(QObject* parent)
     : QObject(parent)
-{}
+{
+    m_endTimer.setSingleShot(true);
+    m_endTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_endTimer, &QTimer::timeout, this, &MediaPlayer::onEnd);
+    m_drainTimer.setSingleShot(true);
+    connect(&m_drainTimer, &QTimer::timeout, this, &MediaPlayer::stopSound);
+}
 
 MediaPlayer::~MediaPlayer()
 {
@@ -45,9 +52,9 @@ MediaPlayer::~MediaPlayer()
 void MediaPlayer::open()
 {
     close();
-    const WavFormat format = WavFile::read(m_fileName);
-    m_source = QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath());
-    m_length = format.durationMs;
+    m_format = WavFile::read(m_fileName);
+    m_path = QFileInfo(m_fileName).absoluteFilePath();
+    m_length = m_format.durationMs;
     m_open = true;
     const quint64 openCount = ++m_openCount;
     // Runs once the event loop does.
@@ -59,7 +66,7 @@ void MediaPlayer::open()
 
 void MediaPlayer::startBackendWhenIdle()
 {
-    if (!m_open || m_failed || m_player)
+    if (!m_open || m_failed || m_backendReady)
         return;
     if (!windowAwaitingFirstPaint()) {
         startBackend();
@@ -97,108 +104,164 @@ bool MediaPlayer::eventFilter(QObject* watched, QEvent* event)
 
 void MediaPlayer::startBackend()
 {
-    if (!m_open || m_failed || m_player)
+    if (!m_open || m_failed || m_backendReady)
         return;
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    // Any error of the back end leaves the player silent; it may come
-    // while the source is being set.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
+    // The file is read again as it is now: one removed or changed since
+    // the open leaves the player silent.
+    auto* stream = new PcmStream(this);
+    try {
+        stream->openFile(m_path, m_format);
+    } catch (const Exception&) {
+        delete stream;
         m_failed = true;
-        dropBackend();
-    });
-    // The back end's own status stays "end of media" for a while after a
-    // rewind, so the player keeps its own note of having played to the end.
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia)
-                    m_ended = true;
-            });
-    if (!m_player->isAvailable()) {
-        m_failed = true;
-        dropBackend();
+        m_playRequested = false;
         return;
     }
-    m_player->setSource(m_source);
-    if (m_player && m_playRequested)
-        m_player->play();
-    m_playRequested = false;
+    m_stream = stream;
+    m_backendReady = true;
+
+    // Without a sound output the piece plays on its clock alone.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull() && device.isFormatSupported(m_stream->audioFormat())) {
+        m_sink = new QAudioSink(device, m_stream->audioFormat(), this);
+        // Queued: the handler may stop the sink, which it must not do from
+        // inside the sink's own signal.
+        connect(m_sink, &QAudioSink::stateChanged, this, &MediaPlayer::onSoundStateChanged,
+                Qt::QueuedConnection);
+    }
+
+    if (m_playRequested) {
+        m_playRequested = false;
+        play();
+    }
 }
 
 void MediaPlayer::dropBackend()
 {
-    if (!m_player)
-        return;
-    // This may run inside one of the back end's own signals, so it is
-    // deleted once control is back in the event loop.
-    m_player->disconnect(this);
-    m_player->stop();
-    m_player->deleteLater();
-    m_output->deleteLater();
-    m_player = nullptr;
-    m_output = nullptr;
+    m_endTimer.stop();
+    m_drainTimer.stop();
+    m_playing = false;
+    m_anchorMs = 0;
+    // The sink reads from the stream, so it goes first.
+    delete m_sink;
+    m_sink = nullptr;
+    delete m_stream;
+    m_stream = nullptr;
+    m_backendReady = false;
 }
 
-bool MediaPlayer::atEnd() const
+// A piece whose end has come while the end timer's tick is still on its way
+// (the thread was busy) is treated as ended at once.
+void MediaPlayer::finishIfEnded()
 {
-    return m_ended || m_player->position() >= m_length;
+    if (m_playing && m_anchorMs + m_sinceAnchor.elapsed() >= m_length)
+        onEnd();
+}
+
+void MediaPlayer::onEnd()
+{
+    if (!m_playing)
+        return;
+    m_endTimer.stop();
+    m_playing = false;
+    m_anchorMs = m_length;
+    // The sound output plays what it still holds and then stops by itself.
 }
 
 void MediaPlayer::play()
 {
     if (!m_open || m_failed)
         return;
-    if (!m_player) {
+    if (!m_backendReady) {
         m_playRequested = true;
         return;
     }
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+    finishIfEnded();
+    if (m_playing)
         return;
-    if (atEnd()) {
+    if (m_anchorMs >= m_length) {
         if (!m_autoRewind)
             return;
-        toStart();
+        m_anchorMs = 0;
     }
-    m_player->play();
+    m_playing = true;
+    m_sinceAnchor.start();
+    m_endTimer.start(int(m_length - m_anchorMs));
+    startSound();
 }
 
 void MediaPlayer::stop()
 {
     if (!m_open || m_failed)
         return;
-    if (!m_player) {
+    if (!m_backendReady) {
         m_playRequested = false;
         return;
     }
-    // QMediaPlayer::stop() would also go back to the start.
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
-        m_player->pause();
+    finishIfEnded();
+    if (!m_playing)
+        return;
+    m_anchorMs = position();
+    m_playing = false;
+    m_endTimer.stop();
+    stopSound();
 }
 
 void MediaPlayer::rewind()
 {
     if (!m_open || m_failed)
         return;
-    if (!m_player) {
+    if (!m_backendReady) {
         m_playRequested = false;
         return;
     }
-    toStart();
+    stop();
+    stopSound(); // also the tail of a piece that has just ended
+    m_anchorMs = 0;
 }
 
-void MediaPlayer::toStart()
+void MediaPlayer::startSound()
 {
-    // A stopped back end is either fresh or has played to its end, and in
-    // both cases can seek. Otherwise QMediaPlayer::stop() halts and goes to
-    // the start: unlike a seek, it works even before the back end has found
-    // the piece seekable, which it notices some time after it has started
-    // playing.
-    if (m_player->playbackState() == QMediaPlayer::StoppedState)
-        m_player->setPosition(0);
-    else
-        m_player->stop();
-    m_ended = false;
+    if (!m_sink)
+        return;
+    m_drainTimer.stop();
+    m_sink->stop();
+    m_stream->seekToMs(m_anchorMs);
+    m_sink->start(m_stream);
+    if (m_sink->error() != QAudio::NoError) {
+        // The output refused: the piece goes on silently.
+        delete m_sink;
+        m_sink = nullptr;
+    }
+}
+
+void MediaPlayer::stopSound()
+{
+    m_drainTimer.stop();
+    if (m_sink)
+        m_sink->stop();
+}
+
+void MediaPlayer::onSoundStateChanged()
+{
+    if (!m_sink)
+        return;
+    // Every sample has been handed over. The output still holds the last
+    // of them (its own buffer and the sound server's); once those have been
+    // heard, it is let go until the next play.
+    if (m_sink->state() == QAudio::IdleState && m_stream->atEndOfPiece()) {
+        const QAudioFormat format = m_sink->format();
+        const qint64 bufferedMs = format.durationForBytes(int(m_sink->bufferSize())) / 1000;
+        m_drainTimer.start(int(bufferedMs) + 500);
+        return;
+    }
+    // The output failed while playing (a device that went away, say): the
+    // piece goes on silently.
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError
+        && m_sink->error() != QAudio::UnderrunError) {
+        m_sink->deleteLater();
+        m_sink = nullptr;
+    }
 }
 
 void MediaPlayer::close()
@@ -213,27 +276,27 @@ void MediaPlayer::close()
     m_open = false;
     m_failed = false;
     m_playRequested = false;
-    m_ended = false;
     m_length = 0;
-    m_source.clear();
+    m_path.clear();
+    m_format = {};
 }
 
 bool MediaPlayer::isPlaying() const
 {
     if (!m_open || m_failed)
         return false;
-    if (!m_player)
+    if (!m_backendReady)
         return m_playRequested;
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_playing && m_anchorMs + m_sinceAnchor.elapsed() < m_length;
 }
 
 qint64 MediaPlayer::position() const
 {
-    if (!m_open || m_failed || !m_player)
+    if (!m_open || m_failed || !m_backendReady)
         return 0;
-    if (m_ended)
-        return m_length;
-    return std::clamp<qint64>(m_player->position(), 0, m_length);
+    if (!m_playing)
+        return m_anchorMs;
+    return std::min(m_anchorMs + m_sinceAnchor.elapsed(), m_length);
 }
 
 } // namespace tk

@@ -1,27 +1,35 @@
 #pragma once
 
+#include "WavFile.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QTimer>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QAudioSink;
 
 namespace tk {
+
+class PcmStream;
 
 // A player for one WAV file.
 //
 // open() checks the file at once and throws a tk::Exception naming the file
-// and what is wrong with it. Playback itself runs in Qt Multimedia, whose
-// start-up is slow (tens of milliseconds, more the first time in a
-// process), so the back end is made only once the event loop runs and no
-// window shown by then is still waiting for its first paint. Until then
-// play, stop and rewind are remembered and applied when the back end is
-// ready; meanwhile the piece stands at its start.
+// and what is wrong with it. The sound goes to the system's default sound
+// output through Qt Multimedia, whose start-up is slow (milliseconds, tens
+// of them the first time in a process), so the back end is made only once
+// the event loop runs and no window shown by then is still waiting for its
+// first paint. Until then play, stop and rewind are remembered and applied
+// when the back end is ready; meanwhile the piece stands at its start.
 //
-// play, stop and rewind never throw. If the back end fails (the file was
-// removed or changed after the open, or the system cannot play it), the
-// player stays open but silent: it no longer plays and its position is 0.
+// The position follows the clock while the piece plays, whether or not a
+// sound output takes the sound: without one (no sound device, no sound
+// server) the piece plays silently, in real time, and still ends.
+//
+// play, stop and rewind never throw. If the file cannot be played when the
+// back end starts (it was removed or changed after the open), the player
+// stays open but silent: it never plays and its position is 0.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -62,7 +70,9 @@ public:
 
     // Whether the playback back end has been made (see above) and has not
     // failed.
-    bool isBackendReady() const { return m_player != nullptr; }
+    bool isBackendReady() const { return m_backendReady; }
+    // Whether a sound output takes the sound (false when playing silently).
+    bool hasSoundOutput() const { return m_sink != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,14 +81,18 @@ private:
     void startBackendWhenIdle();
     void startBackend();
     void dropBackend();
-    bool atEnd() const;
-    void toStart();
+    void finishIfEnded();
+    void onEnd();
+    void startSound();
+    void stopSound();
+    void onSoundStateChanged();
 
     QString m_fileName;
     bool m_autoRewind = true;
 
     bool m_open = false;
-    QUrl m_source;
+    QString m_path; // absolute, as of the open
+    WavFormat m_format;
     qint64 m_length = 0;
     quint64 m_openCount = 0; // tells a pending back-end start which open it is for
 
@@ -87,10 +101,20 @@ private:
     bool m_playRequested = false;
     bool m_waitingForExpose = false;
     bool m_failed = false;
-    bool m_ended = false; // played to the end, not rewound since
+    bool m_backendReady = false;
 
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    // The piece's clock: where it stands when halted, or where it stood
+    // when it started playing and how long ago that was.
+    bool m_playing = false;
+    qint64 m_anchorMs = 0;
+    QElapsedTimer m_sinceAnchor;
+    QTimer m_endTimer; // fires when a playing piece reaches its end
+    // Lets the output play out what it still holds after the last sample
+    // was handed over, then releases it.
+    QTimer m_drainTimer;
+
+    PcmStream* m_stream = nullptr;
+    QAudioSink* m_sink = nullptr; // none when there is no sound output
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
-// The media player on the real GStreamer back end (silent when the machine
-// has no sound device), with short tones made by the test.
+// The media player with short tones made by the test. The suite runs
+// without a sound server, so the pieces play silently on their clock;
+// tst_soundoutput plays them through a real one.
 
 #include "WavFixtures.h"
 

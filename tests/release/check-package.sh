@@ -23,9 +23,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # Computed from the program's libraries, and the ones declared by hand for
 # what it loads at run time.
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-           gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-crosextra-carlito; do
+           fonts-crosextra-carlito; do
     [[ ", $depends," == *", $pkg"[\ ,]* ]] || fail "Depends lacks $pkg: $depends"
 done
+
+[[ $(dpkg-deb -f "$deb" Recommends) == "pulseaudio | pipewire-pulse" ]] \
+    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 mkdir "$work/root"
 dpkg -x "$deb" "$work/root"
