@@ -52,7 +52,9 @@ TfrmMain::TfrmMain()
     for (int k = 1; k <= FaceCount; ++k) {
         auto* tall = new tk::Image(client());
         tall->setObjectName(QStringLiteral("Tall%1").arg(k));
-        tall->setPicture(art::numberFace(k));
+        // The faces are decoded when a game first needs them, not while
+        // the title window waits for its first paint.
+        tall->setPictureLoader([k] { return art::numberFace(k); });
         tall->hide();
         auto* pic = new tk::Image(client());
         pic->setObjectName(QStringLiteral("Pic%1").arg(k));

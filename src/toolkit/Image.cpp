@@ -10,9 +10,26 @@ Image::Image(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+const QImage& Image::picture() const
+{
+    if (m_load) {
+        m_picture = m_load();
+        m_load = nullptr;
+    }
+    return m_picture;
+}
+
 void Image::setPicture(const QImage& picture)
 {
+    m_load = nullptr;
     m_picture = picture;
+    update();
+}
+
+void Image::setPictureLoader(std::function<QImage()> load)
+{
+    m_load = std::move(load);
+    m_picture = QImage();
     update();
 }
 
@@ -24,14 +41,15 @@ void Image::setStretch(bool stretch)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
+    const QImage& shown = picture();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), shown);
     } else {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(QPoint(0, 0), shown);
     }
 }
 

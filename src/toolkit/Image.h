@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace tk {
 
 // A picture control. Assigning a picture gives the control its own copy
@@ -15,9 +17,12 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const;
     void setPicture(const QImage& picture);
     void clearPicture() { setPicture(QImage()); }
+    // Gives the control a picture that `load` makes the first time it is
+    // painted or read, for pictures that may never be needed, or not soon.
+    void setPictureLoader(std::function<QImage()> load);
 
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
@@ -35,7 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_load; // empty once loaded
     bool m_stretch = false;
     int m_tag = 0;
 };

@@ -2,13 +2,11 @@
 
 #include "Exception.h"
 #include "PcmStream.h"
+#include "SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QWindow>
 
 #include <algorithm>
@@ -40,8 +38,6 @@ MediaPlayer::MediaPlayer(QObject* parent)
     m_endTimer.setSingleShot(true);
     m_endTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_endTimer, &QTimer::timeout, this, &MediaPlayer::onEnd);
-    m_drainTimer.setSingleShot(true);
-    connect(&m_drainTimer, &QTimer::timeout, this, &MediaPlayer::stopSound);
 }
 
 MediaPlayer::~MediaPlayer()
@@ -108,27 +104,18 @@ void MediaPlayer::startBackend()
         return;
     // The file is read again as it is now: one removed or changed since
     // the open leaves the player silent.
-    auto* stream = new PcmStream(this);
+    auto stream = std::make_unique<PcmStream>();
     try {
         stream->openFile(m_path, m_format);
     } catch (const Exception&) {
-        delete stream;
         m_failed = true;
         m_playRequested = false;
         return;
     }
-    m_stream = stream;
-    m_backendReady = true;
-
     // Without a sound output the piece plays on its clock alone.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!device.isNull() && device.isFormatSupported(m_stream->audioFormat())) {
-        m_sink = new QAudioSink(device, m_stream->audioFormat(), this);
-        // Queued: the handler may stop the sink, which it must not do from
-        // inside the sink's own signal.
-        connect(m_sink, &QAudioSink::stateChanged, this, &MediaPlayer::onSoundStateChanged,
-                Qt::QueuedConnection);
-    }
+    m_output = createDefaultSoundOutput(stream->layout());
+    m_stream = std::move(stream);
+    m_backendReady = true;
 
     if (m_playRequested) {
         m_playRequested = false;
@@ -139,14 +126,11 @@ void MediaPlayer::startBackend()
 void MediaPlayer::dropBackend()
 {
     m_endTimer.stop();
-    m_drainTimer.stop();
     m_playing = false;
     m_anchorMs = 0;
-    // The sink reads from the stream, so it goes first.
-    delete m_sink;
-    m_sink = nullptr;
-    delete m_stream;
-    m_stream = nullptr;
+    // The output reads from the stream, so it goes first.
+    m_output.reset();
+    m_stream.reset();
     m_backendReady = false;
 }
 
@@ -222,46 +206,24 @@ void MediaPlayer::rewind()
 
 void MediaPlayer::startSound()
 {
-    if (!m_sink)
+    if (!m_output)
         return;
-    m_drainTimer.stop();
-    m_sink->stop();
+    m_output->stop();
     m_stream->seekToMs(m_anchorMs);
-    m_sink->start(m_stream);
-    if (m_sink->error() != QAudio::NoError) {
-        // The output refused: the piece goes on silently.
-        delete m_sink;
-        m_sink = nullptr;
-    }
+    m_output->start(m_stream.get());
+    // An output that fails, now or later, is let go: the piece goes on
+    // silently.
+    if (m_output->hasFailed())
+        m_output.reset();
 }
 
 void MediaPlayer::stopSound()
 {
-    m_drainTimer.stop();
-    if (m_sink)
-        m_sink->stop();
-}
-
-void MediaPlayer::onSoundStateChanged()
-{
-    if (!m_sink)
+    if (!m_output)
         return;
-    // Every sample has been handed over. The output still holds the last
-    // of them (its own buffer and the sound server's); once those have been
-    // heard, it is let go until the next play.
-    if (m_sink->state() == QAudio::IdleState && m_stream->atEndOfPiece()) {
-        const QAudioFormat format = m_sink->format();
-        const qint64 bufferedMs = format.durationForBytes(int(m_sink->bufferSize())) / 1000;
-        m_drainTimer.start(int(bufferedMs) + 500);
-        return;
-    }
-    // The output failed while playing (a device that went away, say): the
-    // piece goes on silently.
-    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError
-        && m_sink->error() != QAudio::UnderrunError) {
-        m_sink->deleteLater();
-        m_sink = nullptr;
-    }
+    m_output->stop();
+    if (m_output->hasFailed())
+        m_output.reset();
 }
 
 void MediaPlayer::close()

@@ -7,18 +7,19 @@
 #include <QString>
 #include <QTimer>
 
-class QAudioSink;
+#include <memory>
 
 namespace tk {
 
 class PcmStream;
+class SoundOutput;
 
 // A player for one WAV file.
 //
 // open() checks the file at once and throws a tk::Exception naming the file
 // and what is wrong with it. The sound goes to the system's default sound
-// output through Qt Multimedia, whose start-up is slow (milliseconds, tens
-// of them the first time in a process), so the back end is made only once
+// output (see SoundOutput.h), whose start-up is slow (milliseconds, tens of
+// them the first time in a process), so the back end is made only once
 // the event loop runs and no window shown by then is still waiting for its
 // first paint. Until then play, stop and rewind are remembered and applied
 // when the back end is ready; meanwhile the piece stands at its start.
@@ -72,7 +73,7 @@ public:
     // failed.
     bool isBackendReady() const { return m_backendReady; }
     // Whether a sound output takes the sound (false when playing silently).
-    bool hasSoundOutput() const { return m_sink != nullptr; }
+    bool hasSoundOutput() const { return m_output != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,7 +86,6 @@ private:
     void onEnd();
     void startSound();
     void stopSound();
-    void onSoundStateChanged();
 
     QString m_fileName;
     bool m_autoRewind = true;
@@ -109,12 +109,9 @@ private:
     qint64 m_anchorMs = 0;
     QElapsedTimer m_sinceAnchor;
     QTimer m_endTimer; // fires when a playing piece reaches its end
-    // Lets the output play out what it still holds after the last sample
-    // was handed over, then releases it.
-    QTimer m_drainTimer;
 
-    PcmStream* m_stream = nullptr;
-    QAudioSink* m_sink = nullptr; // none when there is no sound output
+    std::unique_ptr<PcmStream> m_stream;
+    std::unique_ptr<SoundOutput> m_output; // none when there is no sound output
 };
 
 } // namespace tk

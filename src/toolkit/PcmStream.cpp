@@ -52,17 +52,10 @@ void PcmStream::openFile(const QString& fileName, const WavFormat& expected)
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-QAudioFormat PcmStream::audioFormat() const
+SampleLayout PcmStream::layout() const
 {
-    QAudioFormat format;
-    format.setSampleRate(m_format.sampleRate);
-    format.setChannelCount(m_format.channels);
-    switch (m_format.bitsPerSample) {
-    case 8: format.setSampleFormat(QAudioFormat::UInt8); break;
-    case 16: format.setSampleFormat(QAudioFormat::Int16); break;
-    default: format.setSampleFormat(QAudioFormat::Int32); break;
-    }
-    return format;
+    return {m_format.sampleRate, m_format.channels,
+            m_format.bitsPerSample == 24 ? 32 : m_format.bitsPerSample};
 }
 
 void PcmStream::seekToMs(qint64 ms)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SoundOutput.h"
 #include "WavFile.h"
 
-#include <QAudioFormat>
 #include <QFile>
 #include <QIODevice>
 
@@ -22,8 +22,8 @@ public:
     // then stays closed.
     void openFile(const QString& fileName, const WavFormat& expected);
 
-    // The format of the bytes read() gives.
-    QAudioFormat audioFormat() const;
+    // The layout of the bytes read() gives.
+    SampleLayout layout() const;
 
     // The next read starts at the frame that plays `ms` milliseconds into
     // the piece (the end, for any later time).

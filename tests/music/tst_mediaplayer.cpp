@@ -2,11 +2,15 @@
 // without a sound server, so the pieces play silently on their clock;
 // tst_soundoutput plays them through a real one.
 
+#include "TestMain.h"
 #include "WavFixtures.h"
 
 #include "toolkit/Exception.h"
 #include "toolkit/MediaPlayer.h"
+#include "toolkit/SoundOutput.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +35,7 @@ private slots:
     void failedBackEndIsIgnored_data();
     void failedBackEndIsIgnored();
     void closeStopsAndForgets();
+    void withoutTheSoundPluginThePiecePlaysSilently();
 
 private:
     QString tonePath(int ms);
@@ -382,5 +387,30 @@ void TestMediaPlayer::closeStopsAndForgets()
     QTest::qWait(50);
 }
 
-QTEST_MAIN(TestMediaPlayer)
+// A program installed without its sound plugin still plays, silently, and
+// says once why.
+void TestMediaPlayer::withoutTheSoundPluginThePiecePlaysSilently()
+{
+    QTemporaryDir empty;
+    tk::setSoundPluginDirectories({empty.path()});
+    const auto restore = qScopeGuard(
+        [] { tk::setSoundPluginDirectories({QStringLiteral(MNEMORA_SOUND_PLUGIN_DIR)}); });
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Mnemora: no sound plugin .*; "
+                                                           "the music plays silently\\.$")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("sound plugin"))); // a second time
+    for (int i = 0; i < 2; ++i) {
+        tk::MediaPlayer p;
+        p.setFileName(tonePath(300));
+        p.open();
+        QTRY_VERIFY(p.isBackendReady());
+        QVERIFY(!p.hasSoundOutput());
+        p.play();
+        QVERIFY(p.isPlaying());
+        QTRY_VERIFY(!p.isPlaying());
+        QCOMPARE(p.position(), qint64(300));
+    }
+}
+
+MNEMORA_TEST_MAIN(TestMediaPlayer)
 #include "tst_mediaplayer.moc"

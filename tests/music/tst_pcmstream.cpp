@@ -43,19 +43,19 @@ private slots:
     {
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
-        QTest::addColumn<int>("sampleFormat");
-        QTest::newRow("8-bit mono") << 1 << 8 << int(QAudioFormat::UInt8);
-        QTest::newRow("16-bit stereo") << 2 << 16 << int(QAudioFormat::Int16);
-        QTest::newRow("24-bit mono") << 1 << 24 << int(QAudioFormat::Int32);
-        QTest::newRow("24-bit stereo") << 2 << 24 << int(QAudioFormat::Int32);
-        QTest::newRow("32-bit stereo") << 2 << 32 << int(QAudioFormat::Int32);
+        QTest::addColumn<int>("outputBits");
+        QTest::newRow("8-bit mono") << 1 << 8 << 8;
+        QTest::newRow("16-bit stereo") << 2 << 16 << 16;
+        QTest::newRow("24-bit mono") << 1 << 24 << 32;
+        QTest::newRow("24-bit stereo") << 2 << 24 << 32;
+        QTest::newRow("32-bit stereo") << 2 << 32 << 32;
     }
 
     void theSamplesComeOutInTheOutputsFormat()
     {
         QFETCH(int, channels);
         QFETCH(int, bits);
-        QFETCH(int, sampleFormat);
+        QFETCH(int, outputBits);
         const QByteArray data = samples(quint16(channels), 8000, quint16(bits), 700);
         // A chunk the reader skips lies between the format and the samples.
         const QString path =
@@ -64,10 +64,10 @@ private slots:
         tk::PcmStream stream;
         stream.openFile(path, tk::WavFile::read(path));
 
-        const QAudioFormat format = stream.audioFormat();
-        QCOMPARE(format.sampleRate(), 8000);
-        QCOMPARE(format.channelCount(), channels);
-        QCOMPARE(int(format.sampleFormat()), sampleFormat);
+        const tk::SampleLayout layout = stream.layout();
+        QCOMPARE(layout.sampleRate, 8000);
+        QCOMPARE(layout.channels, channels);
+        QCOMPARE(layout.bits, outputBits);
 
         QByteArray expected = data;
         if (bits == 24) {

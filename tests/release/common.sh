@@ -28,11 +28,13 @@ expect_files() { # root
 # "E&xit"). Succeeds when the title window came up and the program ended
 # with exit code 0: had the music not been found, the error box would have
 # been the only window, the menu would not have answered, and the program
-# would have ended with 1, or not at all.
+# would have ended with 1, or not at all. It must also have found its sound
+# plugin, or it says so on its error output.
 start_and_exit() { # program
-    local program=$1 cwd pid win code
+    local program=$1 cwd pid win code errors
     cwd=$(mktemp -d)
-    (cd "$cwd" && exec "$program") &
+    errors=$(mktemp)
+    (cd "$cwd" && exec "$program" 2>"$errors") &
     pid=$!
     win=""
     for _ in $(seq 100); do
@@ -52,13 +54,18 @@ start_and_exit() { # program
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
-        rmdir "$cwd"
+        rmdir "$cwd"; rm -f "$errors"
         echo "$program: still running after Exit from the menu"
         return 1
     fi
     code=0
     wait "$pid" || code=$?
     rmdir "$cwd"
+    if grep -q 'sound plugin' "$errors"; then
+        grep 'sound plugin' "$errors"; rm -f "$errors"
+        return 1
+    fi
+    rm -f "$errors"
     [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
     (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }
     echo "$program: started from an empty folder, ended by Exit with exit code 0"
