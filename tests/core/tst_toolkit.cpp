@@ -138,6 +138,37 @@ private slots:
         QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
     }
 
+    // A picture given by a loader is made once, when it is first needed:
+    // read, or painted; an assignment before that means it is never made.
+    void aLoadedPictureIsMadeOnceWhenFirstNeeded()
+    {
+        int made = 0;
+        const auto red = [&made] {
+            ++made;
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            return picture;
+        };
+        tk::Image read;
+        read.setPictureLoader(red);
+        QCOMPARE(made, 0);
+        QCOMPARE(read.picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(read.picture().size(), QSize(4, 4));
+        QCOMPARE(made, 1);
+
+        tk::Image painted;
+        painted.resize(4, 4);
+        painted.setPictureLoader(red);
+        QCOMPARE(painted.grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(made, 2);
+
+        tk::Image replaced;
+        replaced.setPictureLoader(red);
+        replaced.setPicture(QImage());
+        QVERIFY(replaced.picture().isNull());
+        QCOMPARE(made, 2);
+    }
+
     void aCheckMarkChangesOnlyThroughItsHandler()
     {
         QAction entry;
