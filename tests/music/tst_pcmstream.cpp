@@ -19,7 +19,7 @@ class TestPcmStream : public QObject {
 
     QString writeFile(const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QStringLiteral("piece.wav"));
+        QString path = m_dir.filePath(QStringLiteral("piece.wav"));
         if (!write(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
         return path;

@@ -84,7 +84,7 @@ class TestSoundOutput : public QObject {
 
     QString writeTone(quint16 channels, quint32 rate, quint16 bits, int ms)
     {
-        const QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(++m_files));
+        QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(++m_files));
         if (!write(path, tone(channels, rate, bits, ms)))
             qFatal("cannot write %s", qPrintable(path));
         return path;
