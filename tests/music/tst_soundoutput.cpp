@@ -133,7 +133,9 @@ private slots:
         m_server.start(
             QStringLiteral("pulseaudio"),
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+             // Ends by itself 20 s after its last client, should the test
+             // not get to ending it.
+             QStringLiteral("--exit-idle-time=20"), QStringLiteral("--use-pid-file=no"),
              QStringLiteral("--log-level=error"),
              // Without rewinds the null sink plays in real time from the
              // first sample, as a sound card does.
