@@ -180,7 +180,7 @@ int main(int argc, char** argv)
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    tk::Application app(qtArgc, qtArgv);
+    tk::TApplication app(qtArgc, qtArgv);
     app.setTitle(QStringLiteral("Mnemora"));
     app.createForm(frmMain);
     app.createForm(frmAbout);

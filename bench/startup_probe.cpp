@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    tk::Application app(qtArgc, qtArgv);
+    tk::TApplication app(qtArgc, qtArgv);
 
     bench::FirstPaintWatcher watcher(QStringLiteral("frmMain"), [&] {
         bench::report("first_paint_ms", bench::msSinceProcessStart());

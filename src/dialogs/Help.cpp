@@ -15,11 +15,11 @@ namespace {
 enum class Style { Text, Bold, Heading };
 
 // A label at (x, y) that sizes itself to its text.
-tk::Label* label(QWidget* parent, const char* name, int x, int y, Style style, const QString& text)
+tk::TLabel* label(QWidget* parent, const char* name, int x, int y, Style style, const QString& text)
 {
     const QFont font =
         style == Style::Heading ? tk::Fonts::ui(13, true) : tk::Fonts::ui(11, style == Style::Bold);
-    return new tk::Label(parent, name, {x, y}, font, text);
+    return new tk::TLabel(parent, name, {x, y}, font, text);
 }
 
 } // namespace

@@ -7,29 +7,29 @@
 
 // The help window: the keys and the rules of the game in fixed text, and
 // an OK button that closes it.
-class TfrmHelp : public tk::Form {
+class TfrmHelp : public tk::TForm {
     Q_OBJECT
 public:
     TfrmHelp();
 
     void Button1Click();
 
-    tk::Label* Label1;
-    tk::Label* Label2;
-    tk::Label* Label4;
-    tk::Label* Label3;
-    tk::Label* Label6;
-    tk::Label* Label7;
-    tk::Label* Label25;
-    tk::Label* Label26;
-    tk::Label* Label14;
-    tk::Label* Label15;
-    tk::Label* Label16;
-    tk::Label* Label17;
-    tk::Label* Label18;
-    tk::Label* Label19;
-    tk::Label* Label9;
-    tk::Label* Label10;
+    tk::TLabel* Label1;
+    tk::TLabel* Label2;
+    tk::TLabel* Label4;
+    tk::TLabel* Label3;
+    tk::TLabel* Label6;
+    tk::TLabel* Label7;
+    tk::TLabel* Label25;
+    tk::TLabel* Label26;
+    tk::TLabel* Label14;
+    tk::TLabel* Label15;
+    tk::TLabel* Label16;
+    tk::TLabel* Label17;
+    tk::TLabel* Label18;
+    tk::TLabel* Label19;
+    tk::TLabel* Label9;
+    tk::TLabel* Label10;
     QPushButton* Button1;
 };
 

@@ -16,9 +16,9 @@ TfrmAbout* frmAbout = nullptr;
 namespace {
 
 // A label at (x, y) that sizes itself to its text.
-tk::Label* label(QWidget* parent, const char* name, int x, int y, const QString& text)
+tk::TLabel* label(QWidget* parent, const char* name, int x, int y, const QString& text)
 {
-    return new tk::Label(parent, name, {x, y}, tk::Fonts::ui(11), text);
+    return new tk::TLabel(parent, name, {x, y}, tk::Fonts::ui(11), text);
 }
 
 } // namespace
@@ -35,14 +35,14 @@ TfrmAbout::TfrmAbout()
     QWidget* c = client();
     c->setFont(tk::Fonts::ui(11));
 
-    Panel1 = new tk::Panel(c);
+    Panel1 = new tk::TPanel(c);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 313);
     Panel1->setColor(color());
-    Panel1->setBevelOuter(tk::Panel::Bevel::Lowered);
-    Panel1->setBevelInner(tk::Panel::Bevel::Raised);
+    Panel1->setBevelOuter(tk::TPanel::Bevel::Lowered);
+    Panel1->setBevelInner(tk::TPanel::Bevel::Raised);
 
-    ProgramIcon = new tk::Image(Panel1);
+    ProgramIcon = new tk::TImage(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setStretch(true);
@@ -66,7 +66,7 @@ TfrmAbout::TfrmAbout()
     Label4 = label(Panel1, "Label4", 8, 152, QStringLiteral("https://mnemora.example.org/"));
     Label8 = label(Panel1, "Label8", 8, 176, QStringLiteral("Music made with Mnemora Synth"));
 
-    Image1 = new tk::Image(Panel1);
+    Image1 = new tk::TImage(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 192, 121, 65);
     Image1->setPicture(art::musicLogo());

@@ -11,25 +11,25 @@
 // The about window: the product, its version, the copyright line and the
 // credits for the pictures and the music, and an OK button, the default one,
 // that closes it.
-class TfrmAbout : public tk::Form {
+class TfrmAbout : public tk::TForm {
     Q_OBJECT
 public:
     TfrmAbout();
 
     void OKButtonClick();
 
-    tk::Panel* Panel1;
-    tk::Image* ProgramIcon;
-    tk::Label* ProductName;
-    tk::Label* Version;
-    tk::Label* Copyright;
-    tk::Label* Label1;
-    tk::Label* Label2;
-    tk::Label* Label3;
-    tk::Label* Label4;
-    tk::Label* Label8;
-    tk::Image* Image1;
-    tk::Label* Label7;
+    tk::TPanel* Panel1;
+    tk::TImage* ProgramIcon;
+    tk::TLabel* ProductName;
+    tk::TLabel* Version;
+    tk::TLabel* Copyright;
+    tk::TLabel* Label1;
+    tk::TLabel* Label2;
+    tk::TLabel* Label3;
+    tk::TLabel* Label4;
+    tk::TLabel* Label8;
+    tk::TImage* Image1;
+    tk::TLabel* Label7;
     tk::Bevel* Bevel1;
     QPushButton* OKButton;
 };

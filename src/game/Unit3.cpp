@@ -32,10 +32,10 @@ const QColor Yellow(255, 255, 0);
 
 constexpr int Columns = 6;
 
-tk::Label* scoreLabel(QWidget* bar, const char* name, const QString& caption, QPoint at,
-                      const QColor& color, bool underline)
+tk::TLabel* scoreLabel(QWidget* bar, const char* name, const QString& caption, QPoint at,
+                       const QColor& color, bool underline)
 {
-    auto* label = new tk::Label(bar, name, at, tk::Fonts::ui(16, true, underline), caption);
+    auto* label = new tk::TLabel(bar, name, at, tk::Fonts::ui(16, true, underline), caption);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
@@ -59,26 +59,26 @@ TfrmEasy::TfrmEasy()
     buildScoreBar();
     buildMenu();
 
-    Timer1 = new tk::Timer(this);
+    Timer1 = new tk::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    tk::bind(Timer1, &tk::Timer::tick, [this] { Timer1Timer(); });
+    tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
 }
 
 void TfrmEasy::buildBoard()
 {
-    pnlEasy = new tk::Panel(client());
+    pnlEasy = new tk::TPanel(client());
     pnlEasy->setObjectName(QStringLiteral("pnlEasy"));
     pnlEasy->setGeometry(-32, 20, 769, 501);
     pnlEasy->setColor(Navy);
 
-    Temp = new tk::Image(pnlEasy);
+    Temp = new tk::TImage(pnlEasy);
     Temp->setObjectName(QStringLiteral("Temp"));
     Temp->hide();
 
     for (int n = 1; n <= BoxCount; ++n) {
         const int column = (n - 1) % Columns;
         const int row = (n - 1) / Columns;
-        auto* panel = new tk::Panel(pnlEasy);
+        auto* panel = new tk::TPanel(pnlEasy);
         panel->setObjectName(QStringLiteral("Panel%1").arg(n));
         panel->setGeometry(40 + 120 * column, 8 + 96 * row, 81, 81);
         panel->setSingleBorder(true);
@@ -87,7 +87,7 @@ void TfrmEasy::buildBoard()
 
         // The face overhangs the panel's client area to the top left; box 10
         // was laid out one pixel further out and one pixel larger.
-        auto* image = new tk::Image(panel);
+        auto* image = new tk::TImage(panel);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         const int origin = panel->borderWidth() + (n == 10 ? -4 : -3);
         const int side = n == 10 ? 81 : 80;
@@ -96,13 +96,13 @@ void TfrmEasy::buildBoard()
 
         m_panels.at(n - 1) = panel;
         m_images.at(n - 1) = image;
-        tk::bind(panel, &tk::Panel::clicked, [this, n] { PanelClick(n); });
+        tk::bind(panel, &tk::TPanel::clicked, [this, n] { PanelClick(n); });
     }
 }
 
 void TfrmEasy::buildScoreBar()
 {
-    pnlScore = new tk::Panel(client());
+    pnlScore = new tk::TPanel(client());
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
     pnlScore->setGeometry(0, 0, 769, 25);
     pnlScore->setColor(Green);

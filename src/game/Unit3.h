@@ -9,10 +9,10 @@
 class QAction;
 
 namespace tk {
-class Image;
-class Label;
-class Panel;
-class Timer;
+class TImage;
+class TLabel;
+class TPanel;
+class TTimer;
 } // namespace tk
 
 // The game's counters: one set for the whole run, outliving every game
@@ -31,13 +31,13 @@ constexpr int BoxCount = 30;
 // The game window: a board of 30 boxes below a score bar. Box N is the
 // panel Panel(N) holding the face image Image(N); the box is open exactly
 // when its image is visible, and its pair number is the image's tag.
-class TfrmEasy : public tk::Form {
+class TfrmEasy : public tk::TForm {
     Q_OBJECT
 public:
     TfrmEasy();
 
-    tk::Panel* Panel(int n) const { return m_panels.at(n - 1); }
-    tk::Image* Image(int n) const { return m_images.at(n - 1); }
+    tk::TPanel* Panel(int n) const { return m_panels.at(n - 1); }
+    tk::TImage* Image(int n) const { return m_images.at(n - 1); }
 
     // Handlers.
     void NewGame1Click();
@@ -48,17 +48,17 @@ public:
     void Farge1Click();
     void Back2Click();
 
-    tk::Panel* pnlEasy;
-    tk::Panel* pnlScore;
-    tk::Label* lblScore;
-    tk::Label* lblScorePoints;
-    tk::Label* lblTime;
-    tk::Label* lblTimer;
-    tk::Label* lblTries;
-    tk::Label* lblTriesCount;
-    tk::Image* Temp;
-    tk::Timer* Timer1;
-    tk::ColorDialog ColorDialog1;
+    tk::TPanel* pnlEasy;
+    tk::TPanel* pnlScore;
+    tk::TLabel* lblScore;
+    tk::TLabel* lblScorePoints;
+    tk::TLabel* lblTime;
+    tk::TLabel* lblTimer;
+    tk::TLabel* lblTries;
+    tk::TLabel* lblTriesCount;
+    tk::TImage* Temp;
+    tk::TTimer* Timer1;
+    tk::TColorDialog ColorDialog1;
 
     QAction* Back1;
     QAction* NewGame1;
@@ -73,8 +73,8 @@ private:
     void buildBoard();
     void buildMenu();
 
-    std::array<tk::Panel*, BoxCount> m_panels{};
-    std::array<tk::Image*, BoxCount> m_images{};
+    std::array<tk::TPanel*, BoxCount> m_panels{};
+    std::array<tk::TImage*, BoxCount> m_images{};
 };
 
 extern TfrmEasy* frmEasy;

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-int runMnemora(tk::Application& app)
+int runMnemora(tk::TApplication& app)
 {
     int code = 0;
     try {

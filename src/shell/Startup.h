@@ -1,7 +1,7 @@
 #pragma once
 
 namespace tk {
-class Application;
+class TApplication;
 }
 
 namespace shell {
@@ -9,6 +9,6 @@ namespace shell {
 // Sets up the window set, runs the program until the title window closes
 // and returns its exit code: 0 after a normal run, 1 when start-up failed
 // (the failure has been reported to the player by then).
-int runMnemora(tk::Application& app);
+int runMnemora(tk::TApplication& app);
 
 } // namespace shell

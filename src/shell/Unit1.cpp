@@ -26,7 +26,7 @@ constexpr int ReplayInterval = 150000; // ms between replay ticks
 template <class T, class Prepare>
 void showFresh(T*& ref, Prepare prepare)
 {
-    tk::Application::instance()->createForm(ref);
+    tk::TApplication::instance()->createForm(ref);
     prepare(ref);
     ref->showModal();
     delete std::exchange(ref, nullptr);
@@ -44,19 +44,19 @@ TfrmMain::TfrmMain()
     client()->setFont(tk::Fonts::ui(11));
     setClientSize(561, 281);
 
-    Image1 = new tk::Image(client());
+    Image1 = new tk::TImage(client());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 561, 281);
     Image1->setPicture(art::titlePicture());
 
     for (int k = 1; k <= FaceCount; ++k) {
-        auto* tall = new tk::Image(client());
+        auto* tall = new tk::TImage(client());
         tall->setObjectName(QStringLiteral("Tall%1").arg(k));
         // The faces are decoded when a game first needs them, not while
         // the title window waits for its first paint.
         tall->setPictureLoader([k] { return art::numberFace(k); });
         tall->hide();
-        auto* pic = new tk::Image(client());
+        auto* pic = new tk::TImage(client());
         pic->setObjectName(QStringLiteral("Pic%1").arg(k));
         pic->hide();
         m_tall.at(k - 1) = tall;
@@ -65,12 +65,12 @@ TfrmMain::TfrmMain()
 
     buildMenu();
 
-    Timer1 = new tk::Timer(this);
+    Timer1 = new tk::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(ReplayInterval);
-    tk::bind(Timer1, &tk::Timer::tick, [this] { Timer1Timer(); });
+    tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
 
-    Music1 = new tk::MediaPlayer(this);
+    Music1 = new tk::TMediaPlayer(this);
     Music1->setObjectName(QStringLiteral("Music1"));
     Music1->setFileName(musicFilePath());
     Music1->open();

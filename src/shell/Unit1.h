@@ -7,9 +7,9 @@
 class QAction;
 
 namespace tk {
-class Image;
-class MediaPlayer;
-class Timer;
+class TImage;
+class TMediaPlayer;
+class TTimer;
 } // namespace tk
 
 constexpr int FaceCount = 27;
@@ -17,14 +17,14 @@ constexpr int FaceCount = 27;
 // The title window and main window: the title picture under the menu from
 // which everything else opens. It holds the number faces and the face slots
 // a game deals from, and owns the background music and its replay timer.
-class TfrmMain : public tk::Form {
+class TfrmMain : public tk::TForm {
     Q_OBJECT
 public:
     TfrmMain();
     ~TfrmMain() override;
 
-    tk::Image* Tall(int k) const { return m_tall.at(k - 1); } // number face k
-    tk::Image* Pic(int k) const { return m_pic.at(k - 1); }   // face slot k
+    tk::TImage* Tall(int k) const { return m_tall.at(k - 1); } // number face k
+    tk::TImage* Pic(int k) const { return m_pic.at(k - 1); }   // face slot k
 
     // Copies number face k into face slot k, for every k.
     void FillFaceSlots();
@@ -39,9 +39,9 @@ public:
     void Music2Click();
     void Timer1Timer();
 
-    tk::Image* Image1;
-    tk::MediaPlayer* Music1;
-    tk::Timer* Timer1;
+    tk::TImage* Image1;
+    tk::TMediaPlayer* Music1;
+    tk::TTimer* Timer1;
 
     QAction* File1;
     QAction* NewGame1;
@@ -59,8 +59,8 @@ public:
 private:
     void buildMenu();
 
-    std::array<tk::Image*, FaceCount> m_tall{};
-    std::array<tk::Image*, FaceCount> m_pic{};
+    std::array<tk::TImage*, FaceCount> m_tall{};
+    std::array<tk::TImage*, FaceCount> m_pic{};
 };
 
 extern TfrmMain* frmMain;

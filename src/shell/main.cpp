@@ -6,6 +6,6 @@ int main(int, char** argv)
     // The program takes no arguments: Qt sees none either.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    tk::Application app(qtArgc, qtArgv);
+    tk::TApplication app(qtArgc, qtArgv);
     return shell::runMnemora(app);
 }

@@ -5,7 +5,7 @@
 
 namespace tk {
 
-Application::Application(int& argc, char** argv)
+TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     // The program ends when its main form closes, not when the last
@@ -13,30 +13,30 @@ Application::Application(int& argc, char** argv)
     setQuitOnLastWindowClosed(false);
 }
 
-Application::~Application()
+TApplication::~TApplication()
 {
     destroyForms();
 }
 
-Application* Application::instance()
+TApplication* TApplication::instance()
 {
-    return static_cast<Application*>(QCoreApplication::instance());
+    return static_cast<TApplication*>(QCoreApplication::instance());
 }
 
-void Application::setTitle(const QString& title)
+void TApplication::setTitle(const QString& title)
 {
     m_title = title;
     setApplicationName(title);
 }
 
-void Application::adopt(Form* form)
+void TApplication::adopt(TForm* form)
 {
     m_forms.append(form);
     if (!m_mainForm)
         m_mainForm = form;
 }
 
-int Application::run()
+int TApplication::run()
 {
     if (!m_mainForm)
         return 0;
@@ -44,27 +44,27 @@ int Application::run()
     return exec();
 }
 
-void Application::destroyForms()
+void TApplication::destroyForms()
 {
     while (!m_forms.isEmpty()) {
-        QPointer<Form> form = m_forms.takeLast();
+        QPointer<TForm> form = m_forms.takeLast();
         delete form.data();
     }
 }
 
-QString Application::exceptionText(const QString& message)
+QString TApplication::exceptionText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void Application::showException(const std::exception& e)
+void TApplication::showException(const std::exception& e)
 {
     MessageBox::show(exceptionText(QString::fromUtf8(e.what())), m_title, MessageBox::Icon::Stop);
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
+bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     // Handlers are guarded where they are bound; this catches whatever
     // escapes the rest (a paint or a layout, say), so that one failing

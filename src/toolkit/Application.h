@@ -15,13 +15,13 @@ namespace tk {
 // own message boxes, owns every form made through createForm() and destroys
 // what is left of them at the end, and reports exceptions that escape an
 // event handler instead of letting them end the program.
-class Application : public QApplication {
+class TApplication : public QApplication {
     Q_OBJECT
 public:
-    Application(int& argc, char** argv);
-    ~Application() override;
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
 
-    static Application* instance();
+    static TApplication* instance();
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);
@@ -43,7 +43,7 @@ public:
             guard([form] { form->FormCreate(); });
     }
 
-    Form* mainForm() const { return m_mainForm; }
+    TForm* mainForm() const { return m_mainForm; }
 
     // Shows the main form and dispatches events until it closes.
     int run();
@@ -71,11 +71,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void adopt(Form* form);
+    void adopt(TForm* form);
 
     QString m_title;
-    QPointer<Form> m_mainForm;
-    QList<QPointer<Form>> m_forms;
+    QPointer<TForm> m_mainForm;
+    QList<QPointer<TForm>> m_forms;
 };
 
 } // namespace tk

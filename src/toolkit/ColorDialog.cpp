@@ -4,7 +4,7 @@
 
 namespace tk {
 
-bool ColorDialog::execute()
+bool TColorDialog::execute()
 {
     QColorDialog dialog(m_color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);

@@ -6,7 +6,7 @@ namespace tk {
 
 // The colour picker. It opens with its own colour preselected, which only a
 // confirmed choice changes; execute() tells whether the player confirmed.
-class ColorDialog {
+class TColorDialog {
 public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color) { m_color = color; }

@@ -14,7 +14,7 @@ template <class Sender, class Signal, class Handler>
 void bind(Sender* sender, Signal signal, Handler handler)
 {
     QObject::connect(sender, signal, sender,
-                     [handler] { Application::instance()->guard(handler); });
+                     [handler] { TApplication::instance()->guard(handler); });
 }
 
 // Binds a menu entry's click. A checkable entry keeps its check mark on a
@@ -25,7 +25,7 @@ void bindClick(QAction* entry, Handler handler)
     QObject::connect(entry, &QAction::triggered, entry, [entry, handler] {
         if (entry->isCheckable())
             entry->setChecked(!entry->isChecked());
-        Application::instance()->guard(handler);
+        TApplication::instance()->guard(handler);
     });
 }
 

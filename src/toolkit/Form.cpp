@@ -12,7 +12,7 @@
 
 namespace tk {
 
-Form::Form(QWidget* parent)
+TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
     , m_client(new QWidget(this))
 {
@@ -22,20 +22,20 @@ Form::Form(QWidget* parent)
     setBorder(Border::Single);
 }
 
-Form::~Form() = default;
+TForm::~TForm() = default;
 
-void Form::setClientSize(int width, int height)
+void TForm::setClientSize(int width, int height)
 {
     m_client->setFixedSize(width, height);
     adjustSize();
 }
 
-QSize Form::clientSize() const
+QSize TForm::clientSize() const
 {
     return m_client->size();
 }
 
-void Form::setBorder(Border border)
+void TForm::setBorder(Border border)
 {
     m_border = border;
     Qt::WindowFlags flags =
@@ -47,25 +47,25 @@ void Form::setBorder(Border border)
     setWindowFlags(flags);
 }
 
-void Form::setPosition(Position position, QPoint designed)
+void TForm::setPosition(Position position, QPoint designed)
 {
     m_position = position;
     m_designedPos = designed;
 }
 
-void Form::setColor(const QColor& color)
+void TForm::setColor(const QColor& color)
 {
     QPalette pal = m_client->palette();
     pal.setColor(QPalette::Window, color);
     m_client->setPalette(pal);
 }
 
-QColor Form::color() const
+QColor TForm::color() const
 {
     return m_client->palette().color(QPalette::Window);
 }
 
-void Form::setDefaultButton(QPushButton* button)
+void TForm::setDefaultButton(QPushButton* button)
 {
     if (m_defaultButton)
         m_defaultButton->setDefault(false);
@@ -85,7 +85,7 @@ void Form::setDefaultButton(QPushButton* button)
     }
 }
 
-void Form::place()
+void TForm::place()
 {
     if (m_position == Position::Designed) {
         move(m_designedPos);
@@ -99,14 +99,14 @@ void Form::place()
     move(frame.topLeft());
 }
 
-void Form::showEvent(QShowEvent* event)
+void TForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         place();
     QMainWindow::showEvent(event);
 }
 
-void Form::showModal()
+void TForm::showModal()
 {
     QEventLoop loop;
     m_modalLoop = &loop;
@@ -117,7 +117,7 @@ void Form::showModal()
     m_modalLoop = nullptr;
 }
 
-void Form::closeEvent(QCloseEvent* event)
+void TForm::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
@@ -127,10 +127,10 @@ void Form::closeEvent(QCloseEvent* event)
         // events of this pass may be handled before that: a form that has
         // closed takes no more input and its timers no longer tick.
         setEnabled(false);
-        for (Timer* timer : findChildren<Timer*>())
+        for (TTimer* timer : findChildren<TTimer*>())
             timer->setEnabled(false);
         m_modalLoop->quit();
-    } else if (Application::instance() && Application::instance()->mainForm() == this) {
+    } else if (TApplication::instance() && TApplication::instance()->mainForm() == this) {
         QCoreApplication::quit();
     }
 }

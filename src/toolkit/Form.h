@@ -11,7 +11,7 @@ namespace tk {
 
 // A top-level window with a fixed client area below an optional menu bar.
 // Controls are placed on client() at absolute positions.
-class Form : public QMainWindow {
+class TForm : public QMainWindow {
     Q_OBJECT
 public:
     enum class Border {
@@ -23,8 +23,8 @@ public:
         Designed,     // the frame's top-left corner at designedPos()
     };
 
-    explicit Form(QWidget* parent = nullptr);
-    ~Form() override;
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     // The area below the menu bar that holds the controls.
     QWidget* client() const { return m_client; }

@@ -4,13 +4,13 @@
 
 namespace tk {
 
-Image::Image(QWidget* parent)
+TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-const QImage& Image::picture() const
+const QImage& TImage::picture() const
 {
     if (m_load) {
         m_picture = m_load();
@@ -19,27 +19,27 @@ const QImage& Image::picture() const
     return m_picture;
 }
 
-void Image::setPicture(const QImage& picture)
+void TImage::setPicture(const QImage& picture)
 {
     m_load = nullptr;
     m_picture = picture;
     update();
 }
 
-void Image::setPictureLoader(std::function<QImage()> load)
+void TImage::setPictureLoader(std::function<QImage()> load)
 {
     m_load = std::move(load);
     m_picture = QImage();
     update();
 }
 
-void Image::setStretch(bool stretch)
+void TImage::setStretch(bool stretch)
 {
     m_stretch = stretch;
     update();
 }
 
-void Image::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent*)
 {
     const QImage& shown = picture();
     if (shown.isNull())

@@ -12,10 +12,10 @@ namespace tk {
 // does). Without stretching the picture is drawn unscaled from the top-left
 // corner and clipped; with stretching it fills the control exactly.
 // Clicks pass through to the control underneath.
-class Image : public QWidget {
+class TImage : public QWidget {
     Q_OBJECT
 public:
-    explicit Image(QWidget* parent = nullptr);
+    explicit TImage(QWidget* parent = nullptr);
 
     const QImage& picture() const;
     void setPicture(const QImage& picture);

@@ -6,10 +6,10 @@ namespace tk {
 
 // A text label that sizes itself to its text, keeping its left edge, and
 // lets its parent show through around the text.
-class Label : public QLabel {
+class TLabel : public QLabel {
 public:
     // A label named `name` with its left edge at `at`.
-    Label(QWidget* parent, const char* name, QPoint at, const QFont& font, const QString& caption)
+    TLabel(QWidget* parent, const char* name, QPoint at, const QFont& font, const QString& caption)
         : QLabel(parent)
     {
         setObjectName(QLatin1String(name));

@@ -32,20 +32,20 @@ bool windowAwaitingFirstPaint()
 
 } // namespace
 
-MediaPlayer::MediaPlayer(QObject* parent)
+TMediaPlayer::TMediaPlayer(QObject* parent)
     : QObject(parent)
 {
     m_endTimer.setSingleShot(true);
     m_endTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_endTimer, &QTimer::timeout, this, &MediaPlayer::onEnd);
+    connect(&m_endTimer, &QTimer::timeout, this, &TMediaPlayer::onEnd);
 }
 
-MediaPlayer::~MediaPlayer()
+TMediaPlayer::~TMediaPlayer()
 {
     close();
 }
 
-void MediaPlayer::open()
+void TMediaPlayer::open()
 {
     close();
     m_format = WavFile::read(m_fileName);
@@ -60,7 +60,7 @@ void MediaPlayer::open()
     });
 }
 
-void MediaPlayer::startBackendWhenIdle()
+void TMediaPlayer::startBackendWhenIdle()
 {
     if (!m_open || m_failed || m_backendReady)
         return;
@@ -84,7 +84,7 @@ void MediaPlayer::startBackendWhenIdle()
     });
 }
 
-bool MediaPlayer::eventFilter(QObject* watched, QEvent* event)
+bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_waitingForExpose && event->type() == QEvent::Expose && watched->isWindowType()) {
         m_waitingForExpose = false;
@@ -98,7 +98,7 @@ bool MediaPlayer::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void MediaPlayer::startBackend()
+void TMediaPlayer::startBackend()
 {
     if (!m_open || m_failed || m_backendReady)
         return;
@@ -123,7 +123,7 @@ void MediaPlayer::startBackend()
     }
 }
 
-void MediaPlayer::dropBackend()
+void TMediaPlayer::dropBackend()
 {
     m_endTimer.stop();
     m_playing = false;
@@ -136,13 +136,13 @@ void MediaPlayer::dropBackend()
 
 // A piece whose end has come while the end timer's tick is still on its way
 // (the thread was busy) is treated as ended at once.
-void MediaPlayer::finishIfEnded()
+void TMediaPlayer::finishIfEnded()
 {
     if (m_playing && m_anchorMs + m_sinceAnchor.elapsed() >= m_length)
         onEnd();
 }
 
-void MediaPlayer::onEnd()
+void TMediaPlayer::onEnd()
 {
     if (!m_playing)
         return;
@@ -152,7 +152,7 @@ void MediaPlayer::onEnd()
     // The sound output plays what it still holds and then stops by itself.
 }
 
-void MediaPlayer::play()
+void TMediaPlayer::play()
 {
     if (!m_open || m_failed)
         return;
@@ -174,7 +174,7 @@ void MediaPlayer::play()
     startSound();
 }
 
-void MediaPlayer::stop()
+void TMediaPlayer::stop()
 {
     if (!m_open || m_failed)
         return;
@@ -191,7 +191,7 @@ void MediaPlayer::stop()
     stopSound();
 }
 
-void MediaPlayer::rewind()
+void TMediaPlayer::rewind()
 {
     if (!m_open || m_failed)
         return;
@@ -204,7 +204,7 @@ void MediaPlayer::rewind()
     m_anchorMs = 0;
 }
 
-void MediaPlayer::startSound()
+void TMediaPlayer::startSound()
 {
     if (!m_output)
         return;
@@ -217,7 +217,7 @@ void MediaPlayer::startSound()
         m_output.reset();
 }
 
-void MediaPlayer::stopSound()
+void TMediaPlayer::stopSound()
 {
     if (!m_output)
         return;
@@ -226,7 +226,7 @@ void MediaPlayer::stopSound()
         m_output.reset();
 }
 
-void MediaPlayer::close()
+void TMediaPlayer::close()
 {
     if (m_waitingForExpose) {
         m_waitingForExpose = false;
@@ -243,7 +243,7 @@ void MediaPlayer::close()
     m_format = {};
 }
 
-bool MediaPlayer::isPlaying() const
+bool TMediaPlayer::isPlaying() const
 {
     if (!m_open || m_failed)
         return false;
@@ -252,7 +252,7 @@ bool MediaPlayer::isPlaying() const
     return m_playing && m_anchorMs + m_sinceAnchor.elapsed() < m_length;
 }
 
-qint64 MediaPlayer::position() const
+qint64 TMediaPlayer::position() const
 {
     if (!m_open || m_failed || !m_backendReady)
         return 0;

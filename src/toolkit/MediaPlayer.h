@@ -31,11 +31,11 @@ class SoundOutput;
 // play, stop and rewind never throw. If the file cannot be played when the
 // back end starts (it was removed or changed after the open), the player
 // stays open but silent: it never plays and its position is 0.
-class MediaPlayer : public QObject {
+class TMediaPlayer : public QObject {
     Q_OBJECT
 public:
-    explicit MediaPlayer(QObject* parent = nullptr);
-    ~MediaPlayer() override;
+    explicit TMediaPlayer(QObject* parent = nullptr);
+    ~TMediaPlayer() override;
 
     // The file that open() opens, exactly as given (a relative name is
     // taken relative to the current folder at the time of the open).

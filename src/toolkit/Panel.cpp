@@ -5,51 +5,51 @@
 
 namespace tk {
 
-Panel::Panel(QWidget* parent)
+TPanel::TPanel(QWidget* parent)
     : QWidget(parent)
     , m_color(palette().color(QPalette::Button))
 {
-    if (auto* owner = qobject_cast<Panel*>(parent))
+    if (auto* owner = qobject_cast<TPanel*>(parent))
         m_color = owner->color();
 }
 
-void Panel::setColor(const QColor& color)
+void TPanel::setColor(const QColor& color)
 {
     m_color = color;
     for (QObject* child : children()) {
-        auto* panel = qobject_cast<Panel*>(child);
+        auto* panel = qobject_cast<TPanel*>(child);
         if (panel && panel->parentColor())
             panel->setColor(color);
     }
     update();
 }
 
-void Panel::setParentColor(bool on)
+void TPanel::setParentColor(bool on)
 {
     m_parentColor = on;
-    if (auto* owner = qobject_cast<Panel*>(parentWidget()); owner && on)
+    if (auto* owner = qobject_cast<TPanel*>(parentWidget()); owner && on)
         setColor(owner->color());
 }
 
-void Panel::setSingleBorder(bool on)
+void TPanel::setSingleBorder(bool on)
 {
     m_singleBorder = on;
     update();
 }
 
-void Panel::setBevelOuter(Bevel bevel)
+void TPanel::setBevelOuter(Bevel bevel)
 {
     m_bevelOuter = bevel;
     update();
 }
 
-void Panel::setBevelInner(Bevel bevel)
+void TPanel::setBevelInner(Bevel bevel)
 {
     m_bevelInner = bevel;
     update();
 }
 
-void Panel::paintEvent(QPaintEvent*)
+void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect r = rect();
@@ -77,12 +77,12 @@ void Panel::paintEvent(QPaintEvent*)
     }
 }
 
-void Panel::mousePressEvent(QMouseEvent* event)
+void TPanel::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
 }
 
-void Panel::mouseReleaseEvent(QMouseEvent* event)
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());

@@ -10,12 +10,12 @@ namespace tk {
 // one unless set). With parentColor on, it takes the colour of the Panel it
 // sits on whenever that one changes. A press and release of the left button
 // on it emits clicked().
-class Panel : public QWidget {
+class TPanel : public QWidget {
     Q_OBJECT
 public:
     enum class Bevel { None, Lowered, Raised };
 
-    explicit Panel(QWidget* parent = nullptr);
+    explicit TPanel(QWidget* parent = nullptr);
 
     QColor color() const { return m_color; }
     void setColor(const QColor& color);

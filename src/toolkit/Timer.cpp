@@ -2,15 +2,15 @@
 
 namespace tk {
 
-Timer::Timer(QObject* parent)
+TTimer::TTimer(QObject* parent)
     : QObject(parent)
 {
     m_timer.setInterval(1000);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+    connect(&m_timer, &QTimer::timeout, this, &TTimer::tick);
 }
 
-void Timer::setEnabled(bool on)
+void TTimer::setEnabled(bool on)
 {
     if (on == m_timer.isActive())
         return;

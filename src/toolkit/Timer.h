@@ -9,10 +9,10 @@ namespace tk {
 // changes nothing (its ticks keep their phase); enabling a stopped one starts
 // a fresh full interval. Ticks that fall due while the thread is busy arrive
 // as one.
-class Timer : public QObject {
+class TTimer : public QObject {
     Q_OBJECT
 public:
-    explicit Timer(QObject* parent = nullptr);
+    explicit TTimer(QObject* parent = nullptr);
 
     int interval() const { return m_timer.interval(); }
     void setInterval(int ms) { m_timer.setInterval(ms); }

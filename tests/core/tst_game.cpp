@@ -73,7 +73,7 @@ void click(int n)
 // would queue it while the game thread sleeps.
 void postClick(int n)
 {
-    tk::Panel* panel = frmEasy->Panel(n);
+    tk::TPanel* panel = frmEasy->Panel(n);
     const QPointF at(40, 40);
     const QPointF global = panel->mapToGlobal(at);
     QCoreApplication::postEvent(
@@ -110,7 +110,7 @@ private slots:
     void initTestCase()
     {
         tk::setSleepFunction([](int) {});
-        tk::Application::instance()->createForm(frmMain);
+        tk::TApplication::instance()->createForm(frmMain);
         frmMain->FillFaceSlots();
     }
 
@@ -132,7 +132,7 @@ private slots:
     void cleanupTestCase()
     {
         tk::setSleepFunction({});
-        tk::Application::instance()->destroyForms();
+        tk::TApplication::instance()->destroyForms();
     }
 
     void newGameDealsFifteenPairsFromTheFaceSlots()
@@ -400,7 +400,7 @@ private slots:
         // game's own handler, which was connected when the window was made.
         QStringList shownAfterTicks;
         const QObject watch; // ends the connection however the test leaves
-        connect(frmEasy->Timer1, &tk::Timer::tick, &watch,
+        connect(frmEasy->Timer1, &tk::TTimer::tick, &watch,
                 [&] { shownAfterTicks << frmEasy->lblTimer->text(); });
         QTRY_VERIFY(!shownAfterTicks.isEmpty());
         QCOMPARE(shownAfterTicks.first(), QStringLiteral("1"));

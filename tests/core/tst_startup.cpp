@@ -48,13 +48,13 @@ private slots:
         QTimer::singleShot(50, [&] {
             shown = shownWindows();
             windowSetComplete = frmMain && frmAbout && frmEasy && frmHelp
-                && tk::Application::instance()->mainForm() == frmMain;
+                && tk::TApplication::instance()->mainForm() == frmMain;
             if (leaveBy == QLatin1String("Exit"))
                 frmMain->Exit1->trigger();
             else
                 frmMain->close();
         });
-        const int code = shell::runMnemora(*tk::Application::instance());
+        const int code = shell::runMnemora(*tk::TApplication::instance());
         QCOMPARE(code, 0);
         QVERIFY(windowSetComplete);
         QCOMPARE(shown, QStringList{QStringLiteral("frmMain")});
@@ -102,7 +102,7 @@ private slots:
 
         QStringList shownDuringReport{QStringLiteral("not reported")};
         MessageBoxCatcher catcher([&] { shownDuringReport = shownWindows(); });
-        const int code = shell::runMnemora(*tk::Application::instance());
+        const int code = shell::runMnemora(*tk::TApplication::instance());
         setMusicSearchDirectories({m_music.dir()});
 
         QCOMPARE(code, 1);

@@ -22,13 +22,13 @@ class TestToolkit : public QObject {
 private slots:
     void enablingARunningTimerKeepsItsPhase()
     {
-        tk::Timer timer;
+        tk::TTimer timer;
         // Wide margins: a loaded machine (sanitizers, busy CI) delivers
         // ticks late, so only a restart may push the tick past 1400 ms.
         timer.setInterval(1000);
         QElapsedTimer clock;
         qint64 tickAt = -1;
-        connect(&timer, &tk::Timer::tick, this, [&] {
+        connect(&timer, &tk::TTimer::tick, this, [&] {
             if (tickAt < 0)
                 tickAt = clock.elapsed();
         });
@@ -42,10 +42,10 @@ private slots:
 
     void enablingAStoppedTimerStartsAFullInterval()
     {
-        tk::Timer timer;
+        tk::TTimer timer;
         timer.setInterval(1000);
         int ticks = 0;
-        connect(&timer, &tk::Timer::tick, this, [&] { ++ticks; });
+        connect(&timer, &tk::TTimer::tick, this, [&] { ++ticks; });
         timer.setEnabled(true);
         QTest::qWait(600);
         timer.setEnabled(false); // cancels the pending tick
@@ -57,10 +57,10 @@ private slots:
 
     void ticksThatFellDueWhileBlockedArriveOnce()
     {
-        tk::Timer timer;
+        tk::TTimer timer;
         timer.setInterval(20);
         int ticks = 0;
-        connect(&timer, &tk::Timer::tick, this, [&] { ++ticks; });
+        connect(&timer, &tk::TTimer::tick, this, [&] { ++ticks; });
         timer.setEnabled(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         QCoreApplication::processEvents();
@@ -87,15 +87,15 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(tk::Application::exceptionText(message), shown);
+        QCOMPARE(tk::TApplication::exceptionText(message), shown);
     }
 
     void anExceptionInAHandlerIsReportedAndTheProgramGoesOn()
     {
-        tk::Panel panel;
+        tk::TPanel panel;
         panel.resize(50, 50);
         int handled = 0;
-        tk::bind(&panel, &tk::Panel::clicked, [&] {
+        tk::bind(&panel, &tk::TPanel::clicked, [&] {
             if (++handled == 1)
                 throw tk::Exception("The box could not be opened");
         });
@@ -114,7 +114,7 @@ private slots:
 
     void aModalShowReturnsWhenTheFormCloses()
     {
-        tk::Form form;
+        tk::TForm form;
         form.setClientSize(100, 80);
         bool shownDuringLoop = false;
         ModalAnswerer answer([&](QWidget* w) {
@@ -132,7 +132,7 @@ private slots:
     {
         QImage source(4, 4, QImage::Format_RGB32);
         source.fill(Qt::red);
-        tk::Image image;
+        tk::TImage image;
         image.setPicture(source);
         source.fill(Qt::blue);
         QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
@@ -149,20 +149,20 @@ private slots:
             picture.fill(Qt::red);
             return picture;
         };
-        tk::Image read;
+        tk::TImage read;
         read.setPictureLoader(red);
         QCOMPARE(made, 0);
         QCOMPARE(read.picture().pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(read.picture().size(), QSize(4, 4));
         QCOMPARE(made, 1);
 
-        tk::Image painted;
+        tk::TImage painted;
         painted.resize(4, 4);
         painted.setPictureLoader(red);
         QCOMPARE(painted.grab().toImage().pixelColor(1, 1), QColor(Qt::red));
         QCOMPARE(made, 2);
 
-        tk::Image replaced;
+        tk::TImage replaced;
         replaced.setPictureLoader(red);
         replaced.setPicture(QImage());
         QVERIFY(replaced.picture().isNull());

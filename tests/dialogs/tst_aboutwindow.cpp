@@ -36,7 +36,7 @@ void AboutWindowTest::window()
     QCOMPARE(w.clientSize(), QSize(298, 362));
     QVERIFY(w.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(w.position(), tk::Form::Position::ScreenCenter);
+    QCOMPARE(w.position(), tk::TForm::Position::ScreenCenter);
     QCOMPARE(w.color(), QApplication::palette().color(QPalette::Button));
     QCOMPARE(w.windowIcon().pixmap(32).toImage(), art::windowIcon().pixmap(32).toImage());
 

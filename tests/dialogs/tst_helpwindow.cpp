@@ -31,7 +31,7 @@ void HelpWindowTest::window()
     QVERIFY(w.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.position(), tk::Form::Position::Designed);
+    QCOMPARE(w.position(), tk::TForm::Position::Designed);
     QCOMPARE(w.color(), QApplication::palette().color(QPalette::Button));
     QCOMPARE(w.windowIcon().pixmap(32).toImage(), art::windowIcon().pixmap(32).toImage());
 

@@ -53,7 +53,7 @@ QString TestMediaPlayer::tonePath(int ms)
 }
 
 // Opens `path` into `p` and plays it until its position has passed `ms`.
-static bool playUntil(tk::MediaPlayer& p, qint64 ms)
+static bool playUntil(tk::TMediaPlayer& p, qint64 ms)
 {
     p.play();
     return QTest::qWaitFor([&] { return p.position() >= ms; }, 5000);
@@ -61,7 +61,7 @@ static bool playUntil(tk::MediaPlayer& p, qint64 ms)
 
 void TestMediaPlayer::openedPieceStandsAtStart()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     QVERIFY(p.autoRewind());
     p.setFileName(tonePath(300));
     p.open();
@@ -77,7 +77,7 @@ void TestMediaPlayer::openedPieceStandsAtStart()
 
 void TestMediaPlayer::openFailureNamesTheFile()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     const QString missing = m_dir.filePath(QStringLiteral("nothing.wav"));
     p.setFileName(missing);
     try {
@@ -103,7 +103,7 @@ void TestMediaPlayer::openFailureNamesTheFile()
 
 void TestMediaPlayer::playRunsToTheEnd()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(300));
     p.open();
     p.play();
@@ -117,7 +117,7 @@ void TestMediaPlayer::playRunsToTheEnd()
 
 void TestMediaPlayer::playWhilePlayingDoesNotRestart()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playUntil(p, 200));
@@ -139,7 +139,7 @@ void TestMediaPlayer::playAfterTheEnd_data()
 void TestMediaPlayer::playAfterTheEnd()
 {
     QFETCH(bool, autoRewind);
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setAutoRewind(autoRewind);
     p.setFileName(tonePath(300));
     p.open();
@@ -167,7 +167,7 @@ void TestMediaPlayer::playAfterTheEnd()
 
 void TestMediaPlayer::stopKeepsThePosition()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // long enough that a slow poll still stops it midway
     p.open();
     QVERIFY(playUntil(p, 150));
@@ -188,7 +188,7 @@ void TestMediaPlayer::stopKeepsThePosition()
 
 void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playUntil(p, 150));
@@ -211,7 +211,7 @@ void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 // How the music is switched off and on: stop, then rewind and play.
 void TestMediaPlayer::offThenOnStartsFromTheBeginning()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playUntil(p, 250));
@@ -240,7 +240,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QFETCH(QString, calls);
     QFETCH(bool, playing);
 
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
     // No event has been handled since the open: the back end is not there.
@@ -273,7 +273,7 @@ namespace {
 // Notes whether the player's back end existed when it was first painted.
 class Window : public QWidget {
 public:
-    explicit Window(const tk::MediaPlayer& player)
+    explicit Window(const tk::TMediaPlayer& player)
         : m_player(player)
     {
         resize(200, 100);
@@ -290,7 +290,7 @@ protected:
     }
 
 private:
-    const tk::MediaPlayer& m_player;
+    const tk::TMediaPlayer& m_player;
 };
 
 } // namespace
@@ -299,7 +299,7 @@ private:
 // the window shown, and then the event loop runs.
 void TestMediaPlayer::backEndWaitsForTheFirstPaint()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     Window window(p);
     p.setFileName(tonePath(300));
     p.open();
@@ -322,7 +322,7 @@ void TestMediaPlayer::failedBackEndIsIgnored()
 {
     QFETCH(QByteArray, replacement);
 
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     const QString path = tonePath(300);
     p.setFileName(path);
     p.open();
@@ -352,7 +352,7 @@ void TestMediaPlayer::failedBackEndIsIgnored()
 
 void TestMediaPlayer::closeStopsAndForgets()
 {
-    tk::MediaPlayer p;
+    tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playUntil(p, 100));
@@ -373,13 +373,13 @@ void TestMediaPlayer::closeStopsAndForgets()
 
     // Destroyed while playing, and with its back-end start pending.
     {
-        tk::MediaPlayer q;
+        tk::TMediaPlayer q;
         q.setFileName(tonePath(600));
         q.open();
         QVERIFY(playUntil(q, 50));
     }
     {
-        tk::MediaPlayer q;
+        tk::TMediaPlayer q;
         q.setFileName(tonePath(600));
         q.open();
         q.play();
@@ -400,7 +400,7 @@ void TestMediaPlayer::withoutTheSoundPluginThePiecePlaysSilently()
                                                            "the music plays silently\\.$")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("sound plugin"))); // a second time
     for (int i = 0; i < 2; ++i) {
-        tk::MediaPlayer p;
+        tk::TMediaPlayer p;
         p.setFileName(tonePath(300));
         p.open();
         QTRY_VERIFY(p.isBackendReady());

@@ -114,7 +114,7 @@ class TestSoundOutput : public QObject {
         return pcm;
     }
 
-    static void waitUntilReady(tk::MediaPlayer& player)
+    static void waitUntilReady(tk::TMediaPlayer& player)
     {
         QTRY_VERIFY(player.isBackendReady());
         QVERIFY(player.hasSoundOutput());
@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, rate);
         QFETCH(int, bits);
-        tk::MediaPlayer player;
+        tk::TMediaPlayer player;
         player.setFileName(writeTone(quint16(channels), quint32(rate), quint16(bits), 800));
         player.open();
         waitUntilReady(player);
@@ -202,7 +202,7 @@ private slots:
     // sounds for its length in all, with the pause in between.
     void stopHaltsTheSoundAndPlayGoesOn()
     {
-        tk::MediaPlayer player;
+        tk::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 1500));
         player.open();
         waitUntilReady(player);

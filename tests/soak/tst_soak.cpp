@@ -400,7 +400,7 @@ private:
             target = form->client();
         const QPoint local = target->mapFrom(form->client(), at);
         QString what = target->objectName();
-        if (const auto* panel = qobject_cast<tk::Panel*>(target);
+        if (const auto* panel = qobject_cast<tk::TPanel*>(target);
             panel && what.startsWith(QLatin1String("Panel")))
             what += QStringLiteral(" (%1)").arg(
                 form->Image(what.mid(5).toInt())->visible() ? "open" : "closed");
@@ -740,7 +740,7 @@ private slots:
 
         RandomPlayer player(seed, seconds, envInt("MNEMORA_SOAK_PROGRESS", 0));
         player.start();
-        const int code = shell::runMnemora(*tk::Application::instance());
+        const int code = shell::runMnemora(*tk::TApplication::instance());
         std::fprintf(stderr, "soak %s\n", qPrintable(player.summary()));
 
         // The whole story on stderr; the test's own message is kept short.
@@ -768,7 +768,7 @@ private slots:
     void noEndMessageOnceTheGameWindowHasClosed()
     {
         QFETCH(bool, byBack);
-        tk::Application::instance()->createForm(frmMain);
+        tk::TApplication::instance()->createForm(frmMain);
         frmMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmMain));
 
@@ -818,7 +818,7 @@ private slots:
         });
         frmMain->Easy1Click();
         QTest::qWait(100);
-        tk::Application::instance()->destroyForms();
+        tk::TApplication::instance()->destroyForms();
         frmMain = nullptr;
 
         QVERIFY(complete);
@@ -832,7 +832,7 @@ private slots:
     // and pause the program there for another 1500 ms with nothing shown.
     void noClickReachesTheGameWindowOnceItHasClosed()
     {
-        tk::Application::instance()->createForm(frmMain);
+        tk::TApplication::instance()->createForm(frmMain);
         frmMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmMain));
 
@@ -867,7 +867,7 @@ private slots:
         frmMain->Easy1Click();
         tk::setSleepFunction({});
         QCoreApplication::processEvents();
-        tk::Application::instance()->destroyForms();
+        tk::TApplication::instance()->destroyForms();
         frmMain = nullptr;
 
         QCOMPARE(pausesAfterBack, 0);

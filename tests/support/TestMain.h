@@ -13,7 +13,7 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                               \
         int appArgc = 1;                                                           \
-        tk::Application app(appArgc, argv);                                        \
+        tk::TApplication app(appArgc, argv);                                       \
         app.setTitle(QStringLiteral("Mnemora"));                                   \
         tk::setSoundPluginDirectories({QStringLiteral(MNEMORA_SOUND_PLUGIN_DIR)}); \
         TestObject test;                                                           \

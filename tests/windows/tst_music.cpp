@@ -16,7 +16,7 @@ namespace {
 
 constexpr int PieceMs = 700;
 
-tk::MediaPlayer* player()
+tk::TMediaPlayer* player()
 {
     return frmMain->Music1;
 }
@@ -48,14 +48,14 @@ class TestMusic : public QObject {
 private slots:
     void init()
     {
-        tk::Application::instance()->createForm(frmMain);
+        tk::TApplication::instance()->createForm(frmMain);
         frmMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmMain));
         QTRY_VERIFY(player()->isBackendReady());
         QTRY_VERIFY(player()->isPlaying());
     }
 
-    void cleanup() { tk::Application::instance()->destroyForms(); }
+    void cleanup() { tk::TApplication::instance()->destroyForms(); }
 
     void theMusicStartsWithTheTitleWindow()
     {
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(player()->position(), stoppedAt); // stopped where it was
 
         frmMain->Timer1->setInterval(1000);
-        QSignalSpy ticks(frmMain->Timer1, &tk::Timer::tick);
+        QSignalSpy ticks(frmMain->Timer1, &tk::TTimer::tick);
         switchMusic(where);
         QVERIFY(frmMain->Music2->isChecked());
         QVERIFY(frmMain->Timer1->enabled());

@@ -40,7 +40,7 @@ QStringList menuTree(const QList<QAction*>& entries, const QString& indent = {})
     return lines;
 }
 
-QStringList menuTree(tk::Form* form)
+QStringList menuTree(tk::TForm* form)
 {
     return menuTree(form->menuBar()->actions());
 }
@@ -69,7 +69,7 @@ class TestWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        tk::Application* app = tk::Application::instance();
+        tk::TApplication* app = tk::TApplication::instance();
         app->createForm(frmMain);
         app->createForm(frmAbout);
         app->createForm(frmEasy);
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frmMain));
     }
 
-    void cleanupTestCase() { tk::Application::instance()->destroyForms(); }
+    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
 
     void theTitleWindowIsLaidOut()
     {
@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(game->Timer1->interval(), 1000);
             QCOMPARE(game->ColorDialog1.color(), QColor(Qt::black));
             menu = menuTree(game);
-            for (tk::Panel* p : {game->pnlEasy, game->pnlScore})
+            for (tk::TPanel* p : {game->pnlEasy, game->pnlScore})
                 panels.append({p->objectName(), p->geometry(), p->color()});
             // The score bar lies above the board.
             QVERIFY(game->client()->children().indexOf(game->pnlScore)
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(bool, underline);
         TfrmEasy game;
-        auto* label = game.pnlScore->findChild<tk::Label*>(name);
+        auto* label = game.pnlScore->findChild<tk::TLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->text(), text);
@@ -231,7 +231,7 @@ private slots:
         for (int n = 1; n <= BoxCount; ++n) {
             const int c = (n - 1) % 6;
             const int r = (n - 1) / 6;
-            tk::Panel* box = game.Panel(n);
+            tk::TPanel* box = game.Panel(n);
             QCOMPARE(box->mapTo(game.client(), QPoint(0, 0)), QPoint(8 + 120 * c, 28 + 96 * r));
             QCOMPARE(box->size(), QSize(81, 81));
             QVERIFY(box->isHidden());
