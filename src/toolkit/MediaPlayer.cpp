@@ -50,7 +50,6 @@ void TMediaPlayer::open()
     close();
     m_format = WavFile::read(m_fileName);
     m_path = QFileInfo(m_fileName).absoluteFilePath();
-    m_length = m_format.durationMs;
     m_open = true;
     const quint64 openCount = ++m_openCount;
     // Runs once the event loop does.
@@ -62,7 +61,7 @@ void TMediaPlayer::open()
 
 void TMediaPlayer::startBackendWhenIdle()
 {
-    if (!m_open || m_failed || m_backendReady)
+    if (!m_open || m_failed || isBackendReady())
         return;
     if (!windowAwaitingFirstPaint()) {
         startBackend();
@@ -100,7 +99,7 @@ bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 
 void TMediaPlayer::startBackend()
 {
-    if (!m_open || m_failed || m_backendReady)
+    if (!m_open || m_failed || isBackendReady())
         return;
     // The file is read again as it is now: one removed or changed since
     // the open leaves the player silent.
@@ -115,7 +114,6 @@ void TMediaPlayer::startBackend()
     // Without a sound output the piece plays on its clock alone.
     m_output = createDefaultSoundOutput(stream->layout());
     m_stream = std::move(stream);
-    m_backendReady = true;
 
     if (m_playRequested) {
         m_playRequested = false;
@@ -131,14 +129,13 @@ void TMediaPlayer::dropBackend()
     // The output reads from the stream, so it goes first.
     m_output.reset();
     m_stream.reset();
-    m_backendReady = false;
 }
 
 // A piece whose end has come while the end timer's tick is still on its way
 // (the thread was busy) is treated as ended at once.
 void TMediaPlayer::finishIfEnded()
 {
-    if (m_playing && m_anchorMs + m_sinceAnchor.elapsed() >= m_length)
+    if (m_playing && clockMs() >= length())
         onEnd();
 }
 
@@ -148,7 +145,7 @@ void TMediaPlayer::onEnd()
         return;
     m_endTimer.stop();
     m_playing = false;
-    m_anchorMs = m_length;
+    m_anchorMs = length();
     // The sound output plays what it still holds and then stops by itself.
 }
 
@@ -156,21 +153,21 @@ void TMediaPlayer::play()
 {
     if (!m_open || m_failed)
         return;
-    if (!m_backendReady) {
+    if (!isBackendReady()) {
         m_playRequested = true;
         return;
     }
     finishIfEnded();
     if (m_playing)
         return;
-    if (m_anchorMs >= m_length) {
+    if (m_anchorMs >= length()) {
         if (!m_autoRewind)
             return;
         m_anchorMs = 0;
     }
     m_playing = true;
     m_sinceAnchor.start();
-    m_endTimer.start(int(m_length - m_anchorMs));
+    m_endTimer.start(int(length() - m_anchorMs));
     startSound();
 }
 
@@ -178,7 +175,7 @@ void TMediaPlayer::stop()
 {
     if (!m_open || m_failed)
         return;
-    if (!m_backendReady) {
+    if (!isBackendReady()) {
         m_playRequested = false;
         return;
     }
@@ -193,13 +190,9 @@ void TMediaPlayer::stop()
 
 void TMediaPlayer::rewind()
 {
-    if (!m_open || m_failed)
-        return;
-    if (!m_backendReady) {
-        m_playRequested = false;
-        return;
-    }
     stop();
+    if (!isBackendReady())
+        return;
     stopSound(); // also the tail of a piece that has just ended
     m_anchorMs = 0;
 }
@@ -238,7 +231,6 @@ void TMediaPlayer::close()
     m_open = false;
     m_failed = false;
     m_playRequested = false;
-    m_length = 0;
     m_path.clear();
     m_format = {};
 }
@@ -247,18 +239,18 @@ bool TMediaPlayer::isPlaying() const
 {
     if (!m_open || m_failed)
         return false;
-    if (!m_backendReady)
+    if (!isBackendReady())
         return m_playRequested;
-    return m_playing && m_anchorMs + m_sinceAnchor.elapsed() < m_length;
+    return m_playing && clockMs() < length();
 }
 
 qint64 TMediaPlayer::position() const
 {
-    if (!m_open || m_failed || !m_backendReady)
+    if (!isBackendReady())
         return 0;
     if (!m_playing)
         return m_anchorMs;
-    return std::min(m_anchorMs + m_sinceAnchor.elapsed(), m_length);
+    return std::min(clockMs(), length());
 }
 
 } // namespace tk

@@ -67,11 +67,11 @@ public:
     // In milliseconds. A piece that has played to its end stands at its
     // length.
     qint64 position() const;
-    qint64 length() const { return m_open ? m_length : 0; }
+    qint64 length() const { return m_format.durationMs; }
 
     // Whether the playback back end has been made (see above) and has not
     // failed.
-    bool isBackendReady() const { return m_backendReady; }
+    bool isBackendReady() const { return m_stream != nullptr; }
     // Whether a sound output takes the sound (false when playing silently).
     bool hasSoundOutput() const { return m_output != nullptr; }
 
@@ -82,6 +82,7 @@ private:
     void startBackendWhenIdle();
     void startBackend();
     void dropBackend();
+    qint64 clockMs() const { return m_anchorMs + m_sinceAnchor.elapsed(); }
     void finishIfEnded();
     void onEnd();
     void startSound();
@@ -91,9 +92,8 @@ private:
     bool m_autoRewind = true;
 
     bool m_open = false;
-    QString m_path; // absolute, as of the open
-    WavFormat m_format;
-    qint64 m_length = 0;
+    QString m_path;          // absolute, as of the open
+    WavFormat m_format;      // empty while closed
     quint64 m_openCount = 0; // tells a pending back-end start which open it is for
 
     // Before the back end is ready: whether play was asked for (the piece
@@ -101,7 +101,6 @@ private:
     bool m_playRequested = false;
     bool m_waitingForExpose = false;
     bool m_failed = false;
-    bool m_backendReady = false;
 
     // The piece's clock: where it stands when halted, or where it stood
     // when it started playing and how long ago that was.
@@ -110,6 +109,7 @@ private:
     QElapsedTimer m_sinceAnchor;
     QTimer m_endTimer; // fires when a playing piece reaches its end
 
+    // There from the back end's start to the close, unless it failed.
     std::unique_ptr<PcmStream> m_stream;
     std::unique_ptr<SoundOutput> m_output; // none when there is no sound output
 };
