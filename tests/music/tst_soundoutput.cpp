@@ -114,12 +114,6 @@ class TestSoundOutput : public QObject {
         return pcm;
     }
 
-    static void waitUntilReady(tk::TMediaPlayer& player)
-    {
-        QTRY_VERIFY(player.isBackendReady());
-        QVERIFY(player.hasSoundOutput());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -183,7 +177,8 @@ private slots:
         tk::TMediaPlayer player;
         player.setFileName(writeTone(quint16(channels), quint32(rate), quint16(bits), 800));
         player.open();
-        waitUntilReady(player);
+        QTRY_VERIFY(player.isBackendReady());
+        QVERIFY(player.hasSoundOutput());
 
         QVERIFY(startRecording());
         player.play();
@@ -205,7 +200,8 @@ private slots:
         tk::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 1500));
         player.open();
-        waitUntilReady(player);
+        QTRY_VERIFY(player.isBackendReady());
+        QVERIFY(player.hasSoundOutput());
 
         QVERIFY(startRecording());
         player.play();
