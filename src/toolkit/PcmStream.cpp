@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace tk {
 
@@ -86,23 +85,23 @@ qint64 PcmStream::readData(char* data, qint64 maxSize)
     // ends the sound there.
     if (!m_file.seek(m_format.dataOffset + m_frame * m_format.blockAlign))
         return 0;
-    if (m_format.bitsPerSample != 24) {
-        const qint64 got = std::max<qint64>(m_file.read(data, inBytes), 0);
-        const qint64 whole = got / m_format.blockAlign;
-        m_frame += whole;
-        return whole * m_format.blockAlign;
-    }
-    std::vector<char> packed(static_cast<size_t>(inBytes));
-    const qint64 got = std::max<qint64>(m_file.read(packed.data(), inBytes), 0);
+    const qint64 got = std::max<qint64>(m_file.read(data, inBytes), 0);
     const qint64 whole = got / m_format.blockAlign;
-    // WAV samples are little-endian, as are the machines this runs on: the
-    // three bytes become the high three of a 32-bit sample.
-    const qint64 samples = whole * m_format.channels;
-    for (qint64 i = 0; i < samples; ++i) {
-        data[4 * i] = 0;
-        std::memcpy(data + 4 * i + 1, packed.data() + 3 * i, 3);
-    }
     m_frame += whole;
+    if (m_format.bitsPerSample != 24)
+        return whole * m_format.blockAlign;
+
+    // Widened where they lie, last sample first, so that no sample is
+    // overwritten before it is read. WAV samples are little-endian, as are
+    // the machines this runs on: the three bytes become the high three of a
+    // 32-bit sample.
+    const qint64 samples = whole * m_format.channels;
+    for (qint64 i = samples - 1; i >= 0; --i) {
+        char sample[3];
+        std::memcpy(sample, data + 3 * i, 3);
+        data[4 * i] = 0;
+        std::memcpy(data + 4 * i + 1, sample, 3);
+    }
     return samples * 4;
 }
 
