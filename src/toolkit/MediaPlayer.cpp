@@ -201,7 +201,6 @@ void TMediaPlayer::startSound()
 {
     if (!m_output)
         return;
-    m_output->stop();
     m_stream->seekToMs(m_anchorMs);
     m_output->start(m_stream.get());
     // An output that fails, now or later, is let go: the piece goes on

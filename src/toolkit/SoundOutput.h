@@ -23,7 +23,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Starts pulling samples from `samples`, an open device, and playing
-    // them. Once the device is at its end and what was taken from it has
+    // them; whatever was still playing is dropped first. Once the device
+    // is at its end and what was taken from it has
     // been heard, the output lets go of the device by itself.
     virtual void start(QIODevice* samples) = 0;
     // Stops at once; what has not been heard yet is dropped.
