@@ -1,6 +1,7 @@
 #include "MusicFile.h"
 
-#include <QCoreApplication>
+#include "toolkit/ProgramFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,8 +21,7 @@ QStringList musicSearchDirectories()
 {
     if (!overrideDirs().isEmpty())
         return overrideDirs();
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/mnemora"))};
+    return tk::programFolders(QStringLiteral("share"));
 }
 
 void setMusicSearchDirectories(const QStringList& dirs)

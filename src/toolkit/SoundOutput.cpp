@@ -1,6 +1,7 @@
 #include "SoundOutput.h"
 
-#include <QCoreApplication>
+#include "ProgramFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -19,8 +20,7 @@ QStringList pluginDirectories()
 {
     if (!g_directories.isEmpty())
         return g_directories;
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/mnemora"))};
+    return programFolders(QStringLiteral("lib"));
 }
 
 SoundOutputPlugin* loadPlugin()
