@@ -37,6 +37,57 @@ int boxNumberByName(const QWidget* widget)
     return n >= 1 && n <= BoxCount ? n : 0;
 }
 
+// Tells the reader when a box opens or closes: its name and description
+// change with its face. It also keeps the last two faces opened, which the
+// board's description gives: the second box of a failed turn closes again
+// before a reader can ask the program for its name (the program answers no
+// one during the pause), so this is where the player hears what it showed.
+class FaceWatcher : public QObject {
+public:
+    explicit FaceWatcher(TfrmEasy* form)
+        : QObject(form)
+        , m_form(form)
+    {
+        setObjectName(QStringLiteral("faceWatcher"));
+        for (int n = 1; n <= BoxCount; ++n)
+            form->Image(n)->installEventFilter(this);
+        connect(form, &TfrmEasy::dealt, this, [this] { m_lastOpened.clear(); });
+    }
+
+    QString lastOpened() const
+    {
+        if (m_lastOpened.isEmpty())
+            return {};
+        return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+            return false;
+        QObject* box = watched->parent();
+        const int n = m_form->boxNumber(box);
+        if (event->type() == QEvent::ShowToParent && n != 0) {
+            m_lastOpened.append(
+                QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
+            while (m_lastOpened.size() > 2)
+                m_lastOpened.removeFirst();
+            QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&board);
+        }
+        QAccessibleEvent name(box, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(box, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+        return false;
+    }
+
+private:
+    TfrmEasy* m_form;
+    QStringList m_lastOpened;
+};
+
 // Box n: a button in a cell of the board's table.
 class BoxAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
@@ -160,6 +211,14 @@ public:
     {
         if (t == QAccessible::Name)
             return QStringLiteral("Board");
+        if (t == QAccessible::Description) {
+            const TfrmEasy* form = gameWindow(widget());
+            const auto* faces = form ? dynamic_cast<const FaceWatcher*>(form->findChild<QObject*>(
+                                           QStringLiteral("faceWatcher"),
+                                           Qt::FindDirectChildrenOnly))
+                                     : nullptr;
+            return faces ? faces->lastOpened() : QString();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -295,31 +354,6 @@ private:
             return nullptr;
         return widget()->findChild<QLabel*>(QLatin1String(ScoreFields[index].value),
                                             Qt::FindDirectChildrenOnly);
-    }
-};
-
-// Tells the reader when a box opens or closes: its name and description
-// change with its face.
-class FaceWatcher : public QObject {
-public:
-    explicit FaceWatcher(TfrmEasy* form)
-        : QObject(form)
-    {
-        for (int n = 1; n <= BoxCount; ++n)
-            form->Image(n)->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            QObject* box = watched->parent();
-            QAccessibleEvent name(box, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&name);
-            QAccessibleEvent description(box, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&description);
-        }
-        return false;
     }
 };
 

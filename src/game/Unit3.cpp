@@ -228,6 +228,7 @@ void TfrmEasy::NewGame1Click()
 
     lblScorePoints->setCaption(Points);
     lblTriesCount->setCaption(Attempts);
+    emit dealt();
 }
 
 void TfrmEasy::ShuffleBoard()

@@ -81,6 +81,10 @@ public:
     QAction* Farge1;
     QAction* Music1;
 
+signals:
+    // A new game has been dealt.
+    void dealt();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -48,7 +48,10 @@ if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
     [[ -s $tmp/display ]] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n 1 "$tmp/display")"
 
-    # A D-Bus session of our own, ended with this script.
+    # A D-Bus session of our own, ended with this script, with a runtime
+    # folder of its own for the sockets of the buses.
+    export XDG_RUNTIME_DIR=$tmp/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     set +e
     MNEMORA_ACCESS_INNER=1 dbus-run-session -- "$0" "$@"
     status=$?
@@ -76,4 +79,4 @@ echo "accessibility bus at $address"
 
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec "$python" "$here/screenreader.py" "$program" "$out"
+"$python" "$here/screenreader.py" "$program" "$out"

@@ -47,7 +47,7 @@ def wait_for(what, test, seconds=20):
         if value:
             return value
         time.sleep(0.05)
-    fail("timed out waiting for " + what)
+    fail(f"timed out waiting for {what}; the last names heard: {heard[-12:]}")
 
 
 def name(acc):
@@ -114,10 +114,11 @@ def press(acc):
 
 # Announcements heard on the bus: every new name of an object.
 heard = []
-pyatspi.Registry.registerEventListener(
-    lambda event: heard.append(event.source_name if hasattr(event, "source_name")
-                               else name(event.source)),
-    "object:property-change:accessible-name")
+def on_name(event):
+    heard.append(name(event.source))
+
+
+pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
 env = dict(os.environ)
 game = subprocess.Popen([program], env=env)
@@ -222,62 +223,61 @@ try:
     print(f"Box 8 opened by its press action: says {numeral}, its face is on the screen")
 
     # A whole game, played as a player who remembers every numeral heard.
+    # The second box of a failed turn closes again before a question
+    # reaches the program, so its numeral is read from the board's
+    # description, which tells the last two faces opened.
+    board = tables[0]
     known = {8: numeral}
-    open_first = 8
+    done = set()
+    expected = {"Points": 0, "Attempt": 0}
+    screen_checked = False
 
     def open_box(n):
         press(boxes[n])
-        m = wait_for(f"Box {n} to open",
-                     lambda: re.fullmatch(rf"Box {n}: (\d+)", name(boxes[n])))
-        known[n] = int(m.group(1))
+        said = re.compile(rf"Box {n}: (\d+)")
+
+        def numeral_said():
+            board.clear_cache()
+            last = re.fullmatch(r"Last opened: (?:Box \d+: \d+, then )?(Box \d+: \d+)",
+                                board.description)
+            return said.fullmatch(name(boxes[n])) or (last and said.fullmatch(last.group(1)))
+
+        known[n] = int(wait_for(f"Box {n} to say its numeral", numeral_said).group(1))
         return known[n]
 
-    def matched():
-        return {n for n in boxes if re.fullmatch(r"Box \d+: \d+", name(boxes[n]))}
-
-    expected = {"Points": 0, "Attempt": 0}
-    first_turn = True
-    while True:
-        if open_first is None:
-            closed_boxes = [n for n in range(1, 31) if n not in done]
-            if not closed_boxes:
-                break
-            # A known pair first, otherwise a box not seen yet.
-            pair = next(((a, b) for a in closed_boxes for b in closed_boxes
-                         if a < b and known.get(a) and known.get(a) == known.get(b)), None)
-            open_first = pair[0] if pair else next(
-                (n for n in closed_boxes if n not in known), closed_boxes[0])
-            open_box(open_first)
-        v = known[open_first]
-        others = [n for n in range(1, 31) if n != open_first and n not in done]
-        partner = next((n for n in others if known.get(n) == v), None)
-        second = partner or next((n for n in others if n not in known), others[0])
-        w = open_box(second)
-        if w == v:
+    first = 8
+    while len(done) < 30:
+        closed = [n for n in range(1, 31) if n not in done]
+        if first is None:
+            pair = next(((a, b) for a in closed for b in closed
+                         if a < b and a in known and known[a] == known.get(b)), None)
+            first = pair[0] if pair else next((n for n in closed if n not in known), closed[0])
+            open_box(first)
+        others = [n for n in closed if n != first]
+        second = next((n for n in others if known.get(n) == known[first]), None) \
+            or next((n for n in others if n not in known), others[0])
+        if open_box(second) == known[first]:
             expected["Points"] += 20
-            done.update({open_first, second}) if not first_turn else None
+            done.update((first, second))
         else:
             expected["Points"] = max(0, expected["Points"] - 5)
             expected["Attempt"] += 1
-        if first_turn:
-            done = set()
-            if w == v:
-                done.update({open_first, second})
-            first_turn = False
+            wait_for(f"Boxes {first} and {second} to close",
+                     lambda: (name(boxes[first]), name(boxes[second]))
+                     == (f"Box {first}", f"Box {second}"))
         wait_for(f"the score bar to read {expected}",
-                 lambda: all(read_score()[k] == expected[k] for k in expected))
-        if w != v:
-            wait_for(f"Boxes {open_first} and {second} to close",
-                     lambda: name(boxes[open_first]) == f"Box {open_first}"
-                     and name(boxes[second]) == f"Box {second}")
-            if "checked_screen" not in dir():
-                checked_screen = True
-                read_score(screenshot(os.path.join(out, "score.png")))
-                if not any(h.startswith("Attempt: ") for h in heard):
-                    fail(f"the failed turn was not announced: heard {heard}")
-                print(f"the score bar reads {read_score()} as the screen shows it, "
-                      "and announces its changes")
-        open_first = None
+                 lambda: all(read_score()[k] == v for k, v in expected.items()))
+        if expected["Attempt"] == 1 and not screen_checked:
+            screen_checked = True
+            time.sleep(0.3)
+            read_score(screenshot(os.path.join(out, "score.png")))
+            if "Attempt: 1" not in heard:
+                fail(f"the failed turn was not announced; heard {heard}")
+            print(f"the score bar reads {read_score()} as the screen shows it, "
+                  "and announces its changes")
+        first = None
+    if not screen_checked:
+        fail("the game had no failed turn to check the score bar with")
 
     # The end message, an alert, read and dismissed.
     def alert():
