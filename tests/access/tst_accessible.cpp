@@ -120,6 +120,30 @@ private slots:
         QCOMPARE(name(frmEasy->Panel(8)), QStringLiteral("Box 8"));
     }
 
+    // The second box of a failed turn has closed again before a reader can
+    // ask for its name; the board still tells what it showed.
+    void theBoardTellsTheLastTwoFacesOpened()
+    {
+        frmEasy->NewGame1Click();
+        QAccessibleInterface* board = access(frmEasy->pnlEasy);
+        QCOMPARE(board->text(QAccessible::Description), QString());
+        int other = 2;
+        while (frmEasy->Image(other)->tag() == frmEasy->Image(1)->tag())
+            ++other;
+        click(1);
+        QCOMPARE(board->text(QAccessible::Description),
+                 QStringLiteral("Last opened: Box 1: %1").arg(frmEasy->Image(1)->tag()));
+        click(other);
+        QVERIFY(!frmEasy->Image(other)->visible());
+        QCOMPARE(board->text(QAccessible::Description),
+                 QStringLiteral("Last opened: Box 1: %1, then Box %2: %3")
+                     .arg(frmEasy->Image(1)->tag())
+                     .arg(other)
+                     .arg(frmEasy->Image(other)->tag()));
+        frmEasy->NewGame1Click(); // a new deal forgets them
+        QCOMPARE(board->text(QAccessible::Description), QString());
+    }
+
     void thePressActionOpensTheBoxAsAClick()
     {
         frmEasy->NewGame1Click();
