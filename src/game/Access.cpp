@@ -69,8 +69,7 @@ protected:
         QObject* box = watched->parent();
         const int n = m_form->boxNumber(box);
         if (event->type() == QEvent::ShowToParent && n != 0) {
-            m_lastOpened.append(
-                QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
+            m_lastOpened.append(QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
             while (m_lastOpened.size() > 2)
                 m_lastOpened.removeFirst();
             QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
@@ -112,8 +111,7 @@ public:
                            : QStringLiteral("Box %1").arg(m_n);
         case QAccessible::Description:
             return numeral ? QStringLiteral("open") : QStringLiteral("closed");
-        default:
-            return QAccessibleWidget::text(t);
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -131,10 +129,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    QStringList actionNames() const override
-    {
-        return {pressAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString& action) override
     {
@@ -214,8 +209,7 @@ public:
         if (t == QAccessible::Description) {
             const TfrmEasy* form = gameWindow(widget());
             const auto* faces = form ? dynamic_cast<const FaceWatcher*>(form->findChild<QObject*>(
-                                           QStringLiteral("faceWatcher"),
-                                           Qt::FindDirectChildrenOnly))
+                                    QStringLiteral("faceWatcher"), Qt::FindDirectChildrenOnly))
                                      : nullptr;
             return faces ? faces->lastOpened() : QString();
         }

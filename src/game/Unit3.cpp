@@ -364,33 +364,19 @@ void TfrmEasy::keyPressEvent(QKeyEvent* event)
     const int row = (from - 1) / BoardColumns;
     int to = from;
     switch (event->key()) {
-    case Qt::Key_Left:
-        to = column > 0 ? from - 1 : from;
-        break;
-    case Qt::Key_Right:
-        to = column < BoardColumns - 1 ? from + 1 : from;
-        break;
-    case Qt::Key_Up:
-        to = row > 0 ? from - BoardColumns : from;
-        break;
-    case Qt::Key_Down:
-        to = row < BoardRows - 1 ? from + BoardColumns : from;
-        break;
-    case Qt::Key_Home:
-        to = 1;
-        break;
-    case Qt::Key_End:
-        to = BoxCount;
-        break;
+    case Qt::Key_Left: to = column > 0 ? from - 1 : from; break;
+    case Qt::Key_Right: to = column < BoardColumns - 1 ? from + 1 : from; break;
+    case Qt::Key_Up: to = row > 0 ? from - BoardColumns : from; break;
+    case Qt::Key_Down: to = row < BoardRows - 1 ? from + BoardColumns : from; break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = BoxCount; break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The very handler a click runs, bound and guarded the same way.
         Panel(from)->click();
         return;
-    default:
-        tk::TForm::keyPressEvent(event);
-        return;
+    default: tk::TForm::keyPressEvent(event); return;
     }
     m_focusFrameWanted = true;
     focusBox(to);

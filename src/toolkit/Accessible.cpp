@@ -23,12 +23,9 @@ public:
     {
         const auto* box = static_cast<const QMessageBox*>(widget());
         switch (t) {
-        case QAccessible::Name:
-            return box->windowTitle();
-        case QAccessible::Description:
-            return box->text();
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Name: return box->windowTitle();
+        case QAccessible::Description: return box->text();
+        default: return QAccessibleWidget::text(t);
         }
     }
 };

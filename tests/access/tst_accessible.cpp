@@ -115,8 +115,7 @@ private slots:
         click(7);
         const int numeral = frmEasy->Image(7)->tag();
         QCOMPARE(name(frmEasy->Panel(7)), QStringLiteral("Box 7: %1").arg(numeral));
-        QCOMPARE(access(frmEasy->Panel(7))->text(QAccessible::Description),
-                 QStringLiteral("open"));
+        QCOMPARE(access(frmEasy->Panel(7))->text(QAccessible::Description), QStringLiteral("open"));
         QCOMPARE(name(frmEasy->Panel(8)), QStringLiteral("Box 8"));
     }
 
@@ -173,8 +172,9 @@ private slots:
     void theFocusActionMovesTheKeyboardFocus()
     {
         frmEasy->NewGame1Click();
-        access(frmEasy->Panel(20))->actionInterface()->doAction(
-            QAccessibleActionInterface::setFocusAction());
+        access(frmEasy->Panel(20))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::setFocusAction());
         QCOMPARE(frmEasy->focusedBox(), 20);
         QVERIFY(access(frmEasy->Panel(20))->state().focusable);
     }

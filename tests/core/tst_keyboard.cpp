@@ -17,8 +17,8 @@
 #include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
-#include <QKeyEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <chrono>
 #include <cmath>
