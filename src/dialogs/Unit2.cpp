@@ -47,6 +47,7 @@ TfrmAbout::TfrmAbout()
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setStretch(true);
     ProgramIcon->setPicture(art::titlePicture());
+    ProgramIcon->setAccessibleName(QStringLiteral("Mnemora"));
 
     ProductName = label(Panel1, "ProductName", 88, 16, QStringLiteral("Mnemora"));
     Version = label(Panel1, "Version", 88, 32, QStringLiteral("Version 1.5"));
@@ -70,6 +71,7 @@ TfrmAbout::TfrmAbout()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 192, 121, 65);
     Image1->setPicture(art::musicLogo());
+    Image1->setAccessibleName(QStringLiteral("Mnemora Synth logo"));
 
     Label7 = label(Panel1, "Label7", 136, 192, QStringLiteral("mnemora.example.org/synth"));
 

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "art/Pictures.h"
+#include "game/Access.h"
 #include "game/Random.h"
 #include "shell/Unit1.h"
 #include "toolkit/Events.h"
@@ -13,7 +14,11 @@
 #include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
+
+#include <cmath>
 
 std::int32_t OpenedBox = 0;
 std::int32_t Points = 0;
@@ -30,7 +35,53 @@ const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Yellow(255, 255, 0);
 
-constexpr int Columns = 6;
+// The colour, white or black, that stands out more from `color`: the one
+// with the higher contrast ratio of relative luminances. The lesser of the
+// two is never below 4.5 to 1, whatever the colour.
+QColor contrastingColor(const QColor& color)
+{
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const float luminance = 0.2126f * linear(color.redF()) + 0.7152f * linear(color.greenF())
+        + 0.0722f * linear(color.blueF());
+    const float againstWhite = 1.05f / (luminance + 0.05f);
+    const float againstBlack = (luminance + 0.05f) / 0.05f;
+    return againstWhite >= againstBlack ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The frame around the box with the keyboard focus: a band in the colour
+// that stands out from the board just outside the box, and a band in the
+// other one just inside its edge, so that it shows on the board, on a
+// closed box and on a light face alike. It lets clicks through to the box.
+class FocusFrame : public QWidget {
+public:
+    static constexpr int Band = 3;
+
+    explicit FocusFrame(tk::TPanel* board)
+        : QWidget(board)
+        , m_board(board)
+    {
+        setObjectName(QStringLiteral("focusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor outer = contrastingColor(m_board->color());
+        const QColor inner = outer == Qt::white ? QColor(Qt::black) : QColor(Qt::white);
+        for (int i = 0; i < 2 * Band; ++i) {
+            painter.setPen(i < Band ? outer : inner);
+            painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+
+private:
+    tk::TPanel* m_board;
+};
 
 tk::TLabel* scoreLabel(QWidget* bar, const char* name, const QString& caption, QPoint at,
                        const QColor& color, bool underline)
@@ -46,6 +97,7 @@ tk::TLabel* scoreLabel(QWidget* bar, const char* name, const QString& caption, Q
 
 TfrmEasy::TfrmEasy()
 {
+    game::installAccess();
     setObjectName(QStringLiteral("frmEasy"));
     setWindowTitle(QStringLiteral("Mnemora - Small"));
     setWindowIcon(art::windowIcon());
@@ -58,6 +110,7 @@ TfrmEasy::TfrmEasy()
     buildBoard();
     buildScoreBar();
     buildMenu();
+    game::announceFaces(this);
 
     Timer1 = new tk::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -76,8 +129,8 @@ void TfrmEasy::buildBoard()
     Temp->hide();
 
     for (int n = 1; n <= BoxCount; ++n) {
-        const int column = (n - 1) % Columns;
-        const int row = (n - 1) / Columns;
+        const int column = (n - 1) % BoardColumns;
+        const int row = (n - 1) / BoardColumns;
         auto* panel = new tk::TPanel(pnlEasy);
         panel->setObjectName(QStringLiteral("Panel%1").arg(n));
         panel->setGeometry(40 + 120 * column, 8 + 96 * row, 81, 81);
@@ -97,7 +150,9 @@ void TfrmEasy::buildBoard()
         m_panels.at(n - 1) = panel;
         m_images.at(n - 1) = image;
         tk::bind(panel, &tk::TPanel::clicked, [this, n] { PanelClick(n); });
+        panel->installEventFilter(this);
     }
+    m_focusFrame = new FocusFrame(pnlEasy);
 }
 
 void TfrmEasy::buildScoreBar()
@@ -168,10 +223,12 @@ void TfrmEasy::NewGame1Click()
         Panel(n)->show();
     for (int n = 1; n <= BoxCount; ++n)
         Image(n)->hide();
+    focusBox(1);
     Timer1->setEnabled(true);
 
     lblScorePoints->setCaption(Points);
     lblTriesCount->setCaption(Attempts);
+    emit dealt();
 }
 
 void TfrmEasy::ShuffleBoard()
@@ -255,4 +312,85 @@ void TfrmEasy::Back2Click()
 {
     frmMain->Music2->setChecked(Music1->isChecked());
     close();
+}
+
+int TfrmEasy::boxNumber(const QObject* object) const
+{
+    for (int n = 1; n <= BoxCount; ++n) {
+        if (object && m_panels.at(n - 1) == object)
+            return n;
+    }
+    return 0;
+}
+
+void TfrmEasy::focusBox(int n)
+{
+    m_focusedBox = n;
+    Panel(n)->setFocus(Qt::OtherFocusReason);
+    placeFocusFrame();
+}
+
+void TfrmEasy::placeFocusFrame()
+{
+    if (!m_focusFrameWanted || m_focusedBox == 0) {
+        m_focusFrame->hide();
+        return;
+    }
+    constexpr int band = FocusFrame::Band;
+    m_focusFrame->setGeometry(Panel(m_focusedBox)->geometry().adjusted(-band, -band, band, band));
+    m_focusFrame->raise();
+    m_focusFrame->show();
+}
+
+void TfrmEasy::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        m_focusFrameWanted = false;
+        placeFocusFrame();
+    }
+    tk::TForm::showEvent(event);
+}
+
+void TfrmEasy::keyPressEvent(QKeyEvent* event)
+{
+    // Until the first deal there is no box to move to or open.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier || Panel(1)->isHidden()) {
+        tk::TForm::keyPressEvent(event);
+        return;
+    }
+    const int from = m_focusedBox == 0 ? 1 : m_focusedBox;
+    const int column = (from - 1) % BoardColumns;
+    const int row = (from - 1) / BoardColumns;
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left: to = column > 0 ? from - 1 : from; break;
+    case Qt::Key_Right: to = column < BoardColumns - 1 ? from + 1 : from; break;
+    case Qt::Key_Up: to = row > 0 ? from - BoardColumns : from; break;
+    case Qt::Key_Down: to = row < BoardRows - 1 ? from + BoardColumns : from; break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = BoxCount; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The very handler a click runs, bound and guarded the same way.
+        Panel(from)->click();
+        return;
+    default: tk::TForm::keyPressEvent(event); return;
+    }
+    m_focusFrameWanted = true;
+    focusBox(to);
+}
+
+bool TfrmEasy::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focus can also reach a box from outside the game's keys, from a
+    // screen reader for one; the frame follows it.
+    if (event->type() == QEvent::FocusIn) {
+        if (const int n = boxNumber(watched); n != 0 && n != m_focusedBox) {
+            m_focusedBox = n;
+            placeFocusFrame();
+        }
+    }
+    return tk::TForm::eventFilter(watched, event);
 }

@@ -27,6 +27,8 @@ constexpr std::int32_t MismatchPenalty = 5;
 constexpr std::int32_t MatchPoints = 20;
 
 constexpr int BoxCount = 30;
+constexpr int BoardColumns = 6;
+constexpr int BoardRows = 5;
 
 // The game window: a board of 30 boxes below a score bar. Box N is the
 // panel Panel(N) holding the face image Image(N); the box is open exactly
@@ -38,6 +40,17 @@ public:
 
     tk::TPanel* Panel(int n) const { return m_panels.at(n - 1); }
     tk::TImage* Image(int n) const { return m_images.at(n - 1); }
+    // The number of the box whose panel `object` is; 0 for anything else.
+    int boxNumber(const QObject* object) const;
+
+    // Keyboard play. The keyboard focus is on one box once a game is dealt:
+    // the arrow keys, Home and End move it, Space and Enter open that box
+    // the way a click on it does. A frame marks it once the player has
+    // moved it with a key in this showing of the window, and never before,
+    // so that a mouse player sees the board as designed.
+    int focusedBox() const { return m_focusedBox; }
+    void focusBox(int n);
+    QWidget* focusFrame() const { return m_focusFrame; }
 
     // Handlers.
     void NewGame1Click();
@@ -68,13 +81,26 @@ public:
     QAction* Farge1;
     QAction* Music1;
 
+signals:
+    // A new game has been dealt.
+    void dealt();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void placeFocusFrame();
     void buildScoreBar();
     void buildBoard();
     void buildMenu();
 
     std::array<tk::TPanel*, BoxCount> m_panels{};
     std::array<tk::TImage*, BoxCount> m_images{};
+    int m_focusedBox = 0;
+    bool m_focusFrameWanted = false;
+    QWidget* m_focusFrame = nullptr;
 };
 
 extern TfrmEasy* frmEasy;

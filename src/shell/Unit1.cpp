@@ -48,6 +48,7 @@ TfrmMain::TfrmMain()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 561, 281);
     Image1->setPicture(art::titlePicture());
+    Image1->setAccessibleName(QStringLiteral("Mnemora"));
 
     for (int k = 1; k <= FaceCount; ++k) {
         auto* tall = new tk::TImage(client());

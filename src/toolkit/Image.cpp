@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Accessible.h"
+
 #include <QPainter>
 
 namespace tk {
@@ -8,6 +10,7 @@ TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    installAccessibleRoles();
 }
 
 const QImage& TImage::picture() const

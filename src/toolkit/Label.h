@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace tk {
@@ -23,7 +24,14 @@ public:
         setText(caption);
         adjustSize();
     }
-    void setCaption(int value) { setCaption(QString::number(value)); }
+    // A number is also the label's value for assistive technology, which
+    // hears of each change (QLabel itself announces only the new text).
+    void setCaption(int value)
+    {
+        setCaption(QString::number(value));
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 };
 
 } // namespace tk

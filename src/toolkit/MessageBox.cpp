@@ -1,11 +1,14 @@
 #include "MessageBox.h"
 
+#include "Accessible.h"
+
 #include <QMessageBox>
 
 namespace tk::MessageBox {
 
 void show(const QString& text, const QString& caption, Icon icon)
 {
+    installAccessibleRoles();
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -34,6 +34,11 @@ public:
     // Where the client area starts: inside the line border, if any.
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
 
+    // Acts as a click of the left button on the panel: emits clicked(), so
+    // that a key or an assistive tool reaches exactly the handler a click
+    // reaches.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Access.h"
+
+#include "game/Unit3.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <limits>
+
+namespace game {
+
+namespace {
+
+// The game window that `widget` belongs to, if it is one.
+TfrmEasy* gameWindow(const QWidget* widget)
+{
+    return widget ? qobject_cast<TfrmEasy*>(widget->window()) : nullptr;
+}
+
+// The controls are recognised by their names, since a screen reader may ask
+// for one while the window is still being built and its members are not
+// all set yet; everything else is looked up when asked.
+int boxNumberByName(const QWidget* widget)
+{
+    const QWidget* board = widget->parentWidget();
+    if (!board || board->objectName() != QLatin1String("pnlEasy"))
+        return 0;
+    const QString name = widget->objectName();
+    if (!name.startsWith(QLatin1String("Panel")))
+        return 0;
+    const int n = name.mid(5).toInt();
+    return n >= 1 && n <= BoxCount ? n : 0;
+}
+
+// Tells the reader when a box opens or closes: its name and description
+// change with its face. It also keeps the last two faces opened, which the
+// board's description gives: the second box of a failed turn closes again
+// before a reader can ask the program for its name (the program answers no
+// one during the pause), so this is where the player hears what it showed.
+class FaceWatcher : public QObject {
+public:
+    explicit FaceWatcher(TfrmEasy* form)
+        : QObject(form)
+        , m_form(form)
+    {
+        setObjectName(QStringLiteral("faceWatcher"));
+        for (int n = 1; n <= BoxCount; ++n)
+            form->Image(n)->installEventFilter(this);
+        connect(form, &TfrmEasy::dealt, this, [this] { m_lastOpened.clear(); });
+    }
+
+    QString lastOpened() const
+    {
+        if (m_lastOpened.isEmpty())
+            return {};
+        return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+            return false;
+        QObject* box = watched->parent();
+        const int n = m_form->boxNumber(box);
+        if (event->type() == QEvent::ShowToParent && n != 0) {
+            m_lastOpened.append(QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
+            while (m_lastOpened.size() > 2)
+                m_lastOpened.removeFirst();
+            QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&board);
+        }
+        QAccessibleEvent name(box, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(box, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+        return false;
+    }
+
+private:
+    TfrmEasy* m_form;
+    QStringList m_lastOpened;
+};
+
+// Box n: a button in a cell of the board's table.
+class BoxAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+public:
+    BoxAccessible(QWidget* panel, int n)
+        : QAccessibleWidget(panel, QAccessible::Button)
+        , m_n(n)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const int numeral = shownNumeral();
+        switch (t) {
+        case QAccessible::Name:
+            return numeral ? QStringLiteral("Box %1: %2").arg(m_n).arg(numeral)
+                           : QStringLiteral("Box %1").arg(m_n);
+        case QAccessible::Description:
+            return numeral ? QStringLiteral("open") : QStringLiteral("closed");
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = widget()->hasFocus();
+        return s;
+    }
+
+    // A box shows only its face; the picture control inside is no object
+    // of its own for the reader.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        TfrmEasy* form = gameWindow(widget());
+        if (!form)
+            return;
+        if (action == pressAction()) {
+            // Queued as the window system queues a click: the press returns
+            // at once to the reader, and the box opens from the event loop,
+            // in order with the player's other input.
+            QPointer<tk::TPanel> panel = form->Panel(m_n);
+            QMetaObject::invokeMethod(
+                panel,
+                [panel] {
+                    if (panel)
+                        panel->click();
+                },
+                Qt::QueuedConnection);
+        } else if (action == setFocusAction()) {
+            form->focusBox(m_n);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return {};
+    }
+
+    // Table cell.
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return (m_n - 1) % BoardColumns; }
+    int rowIndex() const override { return (m_n - 1) / BoardColumns; }
+    bool isSelected() const override { return false; }
+    QAccessibleInterface* table() const override
+    {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+
+private:
+    // The numeral the box shows: its pair number while it is open, since
+    // the faces of pair k show the numeral k; 0 while it is closed.
+    int shownNumeral() const
+    {
+        const TfrmEasy* form = gameWindow(widget());
+        if (!form || widget()->isHidden())
+            return 0;
+        const tk::TImage* face = form->Image(m_n);
+        return face && face->visible() ? face->tag() : 0;
+    }
+
+    int m_n;
+};
+
+// The board: a table of 6 columns and 5 rows whose cells are the boxes.
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardAccessible(QWidget* board)
+        : QAccessibleWidget(board, QAccessible::Table)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Board");
+        if (t == QAccessible::Description) {
+            const TfrmEasy* form = gameWindow(widget());
+            const auto* faces = form ? dynamic_cast<const FaceWatcher*>(form->findChild<QObject*>(
+                                    QStringLiteral("faceWatcher"), Qt::FindDirectChildrenOnly))
+                                     : nullptr;
+            return faces ? faces->lastOpened() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return box(1) ? BoxCount : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(box(index + 1));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const TfrmEasy* form = gameWindow(widget());
+        const int n = form && child ? form->boxNumber(child->object()) : 0;
+        return n - 1;
+    }
+
+    // Table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
+            return nullptr;
+        return child(row * BoardColumns + column);
+    }
+    int columnCount() const override { return BoardColumns; }
+    int rowCount() const override { return BoardRows; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    tk::TPanel* box(int n) const
+    {
+        const TfrmEasy* form = gameWindow(widget());
+        return form && n >= 1 && n <= BoxCount ? form->Panel(n) : nullptr;
+    }
+};
+
+// The caption and the value label of each field of the score bar.
+struct ScoreField {
+    const char* caption;
+    const char* value;
+};
+constexpr ScoreField ScoreFields[] = {
+    {"lblScore", "lblScorePoints"},
+    {"lblTime", "lblTimer"},
+    {"lblTries", "lblTriesCount"},
+};
+
+// One field of the score bar, read as its caption and its value, "Points:
+// 20"; its value is also its number.
+class ScoreValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    ScoreValueAccessible(QLabel* value, const char* caption)
+        : QAccessibleWidget(value, QAccessible::StaticText)
+        , m_caption(caption)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* caption =
+            widget()->parentWidget()->findChild<QLabel*>(QLatin1String(m_caption));
+        const QString shown = label()->text();
+        return caption ? caption->text() + QLatin1Char(' ') + shown : shown;
+    }
+
+    QVariant currentValue() const override { return label()->text().toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+
+    const char* m_caption;
+};
+
+// The score bar: a status bar holding the three fields, each read once,
+// with its caption.
+class ScoreBarAccessible : public QAccessibleWidget {
+public:
+    explicit ScoreBarAccessible(QWidget* bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Score");
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return value(0) ? std::size(ScoreFields) : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < int(std::size(ScoreFields)); ++i) {
+            if (child && value(i) == child->object())
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    QLabel* value(int index) const
+    {
+        if (index < 0 || index >= int(std::size(ScoreFields)))
+            return nullptr;
+        return widget()->findChild<QLabel*>(QLatin1String(ScoreFields[index].value),
+                                            Qt::FindDirectChildrenOnly);
+    }
+};
+
+QAccessibleInterface* gameWindowParts(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!gameWindow(widget))
+        return nullptr;
+    const QString name = widget->objectName();
+    if (name == QLatin1String("pnlEasy"))
+        return new BoardAccessible(widget);
+    if (name == QLatin1String("pnlScore"))
+        return new ScoreBarAccessible(widget);
+    if (const int n = boxNumberByName(widget))
+        return new BoxAccessible(widget, n);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        for (const ScoreField& field : ScoreFields) {
+            if (name == QLatin1String(field.value))
+                return new ScoreValueAccessible(label, field.caption);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccess()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gameWindowParts);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void announceFaces(TfrmEasy* form)
+{
+    new FaceWatcher(form);
+}
+
+} // namespace game

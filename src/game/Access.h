@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class TfrmEasy;
+
+namespace game {
+
+// Makes the game window readable and playable through assistive technology
+// (a screen reader on the accessibility bus):
+// - each box is a button named by its place, "Box 7", and, once open, by
+//   its numeral too, "Box 7: 12"; its description says "closed" or "open";
+//   its press action opens it as a click does;
+// - the board is a table of 6 columns and 5 rows of boxes;
+// - the score bar is a status bar of three values read with their captions,
+//   "Points: 20", "Time: 31", "Attempt: 2", each announcing its changes.
+// Installing twice does nothing more.
+void installAccess();
+
+// Lets the boxes of `form` announce their opening and closing.
+void announceFaces(TfrmEasy* form);
+
+} // namespace game

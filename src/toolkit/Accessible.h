@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace tk {
+
+// Tells assistive technology (screen readers, through Qt's accessibility
+// bridge) what Qt cannot guess of the toolkit's controls: a picture control
+// is a graphic, named by its accessible name; a message box is an alert,
+// read out when it opens. Installing twice does nothing more.
+void installAccessibleRoles();
+
+} // namespace tk

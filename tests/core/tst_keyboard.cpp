@@ -1,0 +1,430 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Playing the game window with the keyboard alone: the focus over the
+// boxes, the frame that marks it, and opening boxes with Space and Enter
+// through the click's own handler, pause and queue included.
+#include "Modal.h"
+#include "MusicFixture.h"
+#include "TestMain.h"
+
+#include "game/Random.h"
+#include "game/Unit3.h"
+#include "shell/Unit1.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Sleep.h"
+#include "toolkit/Timer.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+constexpr std::int64_t KnownSeed = 1'700'000'000;
+const QColor Navy(0, 0, 128);
+
+// A key pressed on the game window as the window system delivers it: to
+// the widget with the keyboard focus, shortcuts first.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(frmEasy->windowHandle(), k, modifiers);
+}
+
+// A key press and release posted to `target` (from any thread), as the
+// window system queues them while the game thread sleeps.
+void postKey(QWidget* target, Qt::Key k)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+}
+
+// Moves the focus from where it is to box n with the arrow keys.
+void moveTo(int n)
+{
+    const int from = frmEasy->focusedBox();
+    const int dc = (n - 1) % BoardColumns - (from - 1) % BoardColumns;
+    const int dr = (n - 1) / BoardColumns - (from - 1) / BoardColumns;
+    for (int i = 0; i < std::abs(dc); ++i)
+        key(dc > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < std::abs(dr); ++i)
+        key(dr > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+std::pair<int, int> pairOf(int t)
+{
+    int first = 0;
+    for (int n = 1; n <= BoxCount; ++n) {
+        if (frmEasy->Image(n)->tag() == t) {
+            if (first)
+                return {first, n};
+            first = n;
+        }
+    }
+    return {0, 0};
+}
+
+int openCount()
+{
+    int open = 0;
+    for (int n = 1; n <= BoxCount; ++n)
+        open += frmEasy->Image(n)->visible() ? 1 : 0;
+    return open;
+}
+
+// The relative luminance of a colour and the contrast ratio of two.
+double luminance(QColor c)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Box n's place in the window's client area.
+QRect boxRect(int n)
+{
+    const tk::TPanel* panel = frmEasy->Panel(n);
+    return {panel->mapTo(frmEasy->client(), QPoint(0, 0)), panel->size()};
+}
+
+// What the window's client area shows now.
+QImage shown()
+{
+    return frmEasy->client()->grab().toImage();
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+    MusicFixture m_music;
+
+private slots:
+    void initTestCase()
+    {
+        tk::setSleepFunction([](int) {});
+        tk::TApplication::instance()->createForm(frmMain);
+        frmMain->FillFaceSlots();
+    }
+
+    void init()
+    {
+        game::Random::setClock([] { return KnownSeed; });
+        frmEasy = new TfrmEasy;
+        frmEasy->show();
+        QVERIFY(QTest::qWaitForWindowActive(frmEasy));
+    }
+
+    void cleanup()
+    {
+        delete std::exchange(frmEasy, nullptr);
+        game::Random::setClock({});
+        tk::setSleepFunction([](int) {});
+    }
+
+    void cleanupTestCase()
+    {
+        tk::setSleepFunction({});
+        tk::TApplication::instance()->destroyForms();
+    }
+
+    void beforeTheFirstDealNoKeyReachesABox()
+    {
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Space})
+            key(k);
+        QCOMPARE(frmEasy->focusedBox(), 0);
+        QVERIFY(frmEasy->focusFrame()->isHidden());
+        QCOMPARE(openCount(), BoxCount); // the design's visible faces, in hidden boxes
+        QCOMPARE(OpenedBox, 0);
+    }
+
+    void newGamePutsTheFocusOnBoxOne()
+    {
+        key(Qt::Key_F1);
+        QCOMPARE(frmEasy->focusedBox(), 1);
+        QCOMPARE(frmEasy->focusWidget(), frmEasy->Panel(1));
+        key(Qt::Key_End);
+        key(Qt::Key_F1); // a new deal, also after moving
+        QCOMPARE(frmEasy->focusedBox(), 1);
+        QCOMPARE(QApplication::focusWidget(), frmEasy->Panel(1));
+    }
+
+    void aKeyMovesTheFocusOneBoxAndStopsAtTheEdges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("to");
+        QTest::newRow("1 right") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("1 down") << 1 << int(Qt::Key_Down) << 7;
+        QTest::newRow("1 left: left edge") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("1 up: top edge") << 1 << int(Qt::Key_Up) << 1;
+        QTest::newRow("6 right: right edge") << 6 << int(Qt::Key_Right) << 6;
+        QTest::newRow("6 left") << 6 << int(Qt::Key_Left) << 5;
+        QTest::newRow("7 left: no wrap to the row above") << 7 << int(Qt::Key_Left) << 7;
+        QTest::newRow("12 right: no wrap to the row below") << 12 << int(Qt::Key_Right) << 12;
+        QTest::newRow("15 up") << 15 << int(Qt::Key_Up) << 9;
+        QTest::newRow("15 down") << 15 << int(Qt::Key_Down) << 21;
+        QTest::newRow("27 down: bottom edge") << 27 << int(Qt::Key_Down) << 27;
+        QTest::newRow("30 right: corner") << 30 << int(Qt::Key_Right) << 30;
+        QTest::newRow("30 down: corner") << 30 << int(Qt::Key_Down) << 30;
+        QTest::newRow("17 home") << 17 << int(Qt::Key_Home) << 1;
+        QTest::newRow("17 end") << 17 << int(Qt::Key_End) << 30;
+        QTest::newRow("1 home") << 1 << int(Qt::Key_Home) << 1;
+        QTest::newRow("30 end") << 30 << int(Qt::Key_End) << 30;
+    }
+
+    void aKeyMovesTheFocusOneBoxAndStopsAtTheEdges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, k);
+        QFETCH(int, to);
+        key(Qt::Key_F1);
+        moveTo(from);
+        QCOMPARE(frmEasy->focusedBox(), from);
+        key(Qt::Key(k));
+        QCOMPARE(frmEasy->focusedBox(), to);
+        QCOMPARE(QApplication::focusWidget(), frmEasy->Panel(to));
+        // The frame stands around that box, three pixels out on every side.
+        QCOMPARE(frmEasy->focusFrame()->geometry(),
+                 frmEasy->Panel(to)->geometry().adjusted(-3, -3, 3, 3));
+        QCOMPARE(openCount(), 0); // moving opens nothing
+    }
+
+    void aKeyWithAModifierMovesNothing()
+    {
+        key(Qt::Key_F1);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(frmEasy->focusedBox(), 1);
+        QCOMPARE(openCount(), 0);
+    }
+
+    void spaceAndEnterOpenTheFocusedBox_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void spaceAndEnterOpenTheFocusedBox()
+    {
+        QFETCH(int, k);
+        key(Qt::Key_F1);
+        moveTo(9);
+        key(Qt::Key(k));
+        QCOMPARE(OpenedBox, 9);
+        QCOMPARE(openCount(), 1);
+        key(Qt::Key(k)); // on an open box: nothing, as a click
+        QCOMPARE(OpenedBox, 9);
+        QCOMPARE(openCount(), 1);
+        QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("0"));
+    }
+
+    void theFrameShowsOnlyOnceAKeyHasMovedTheFocus()
+    {
+        key(Qt::Key_F1);
+        key(Qt::Key_Space); // opening alone does not show it
+        QVERIFY(frmEasy->focusFrame()->isHidden());
+        // The board as designed: navy right up to the closed box 2.
+        const QRect two = boxRect(2);
+        QImage image = shown();
+        for (int d = 1; d <= 3; ++d)
+            QCOMPARE(image.pixelColor(two.left() - d, two.center().y()), Navy);
+
+        key(Qt::Key_Right);
+        QVERIFY(frmEasy->focusFrame()->isVisible());
+        image = shown();
+        // Around the closed box: white on the navy board, black inside.
+        QCOMPARE(image.pixelColor(two.left() - 2, two.center().y()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(two.left() + 1, two.center().y()), QColor(Qt::black));
+
+        // Around an open face: the black band lies on the face's light ground.
+        key(Qt::Key_Left);
+        const QRect one = boxRect(1);
+        image = shown();
+        QCOMPARE(image.pixelColor(one.left() - 2, one.center().y()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(one.left() + 1, one.center().y()), QColor(Qt::black));
+        QVERIFY(contrast(image.pixelColor(one.left() + 1, one.center().y()),
+                         image.pixelColor(one.left() + 8, one.top() + 8))
+                > 4.5);
+        // The previous box is back to its design.
+        QCOMPARE(image.pixelColor(two.left() - 2, two.center().y()), Navy);
+
+        key(Qt::Key_F1); // a new deal keeps it, on box 1
+        QVERIFY(frmEasy->focusFrame()->isVisible());
+        QCOMPARE(frmEasy->focusFrame()->geometry(),
+                 frmEasy->Panel(1)->geometry().adjusted(-3, -3, 3, 3));
+    }
+
+    void aNewShowingStartsWithoutTheFrame()
+    {
+        key(Qt::Key_F1);
+        key(Qt::Key_Down);
+        QVERIFY(frmEasy->focusFrame()->isVisible());
+        frmEasy->hide();
+        frmEasy->show();
+        QVERIFY(QTest::qWaitForWindowActive(frmEasy));
+        QVERIFY(frmEasy->focusFrame()->isHidden());
+    }
+
+    void aClickNeitherMovesNorShowsTheFrame()
+    {
+        key(Qt::Key_F1);
+        QTest::mouseClick(frmEasy->Panel(20), Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(OpenedBox, 20);
+        QCOMPARE(frmEasy->focusedBox(), 1);
+        QVERIFY(frmEasy->focusFrame()->isHidden());
+    }
+
+    void theFrameStandsOutFromAnyBoardColour_data()
+    {
+        QTest::addColumn<QColor>("board");
+        QTest::newRow("navy") << Navy;
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("yellow") << QColor(Qt::yellow);
+        QTest::newRow("mid grey") << QColor(119, 119, 119);
+        QTest::newRow("green") << QColor(0, 160, 0);
+        QTest::newRow("red") << QColor(Qt::red);
+    }
+
+    void theFrameStandsOutFromAnyBoardColour()
+    {
+        QFETCH(QColor, board);
+        key(Qt::Key_F1);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        frmEasy->pnlEasy->setColor(board);
+        const QRect box = boxRect(8);
+        const QImage image = shown();
+        const QColor boardShown = image.pixelColor(box.left() - 10, box.center().y());
+        QCOMPARE(boardShown, board);
+        const QColor frame = image.pixelColor(box.left() - 2, box.center().y());
+        QVERIFY2(contrast(frame, board) >= 4.5,
+                 qPrintable(QStringLiteral("frame %1 on board %2: %3 to 1")
+                                .arg(frame.name(), board.name())
+                                .arg(contrast(frame, board))));
+    }
+
+    // A whole game with the keyboard alone: F1 deals, the arrows and Space
+    // play, a failed turn pauses with keys waiting in the queue, and Enter
+    // dismisses the end message.
+    void aWholeGameWithKeysOnly()
+    {
+        key(Qt::Key_F1);
+        frmEasy->Timer1->setInterval(20);
+        // Neither of the two is box 1 in the known deal.
+        const int first = pairOf(1).first;
+        const int other = pairOf(2).first;
+        QVERIFY(first != 1 && other != 1);
+
+        // The failed turn; during its pause the player moves to box 1 and
+        // opens it. Those keys wait until the turn is settled.
+        bool paused = false;
+        tk::setSleepFunction([&](int ms) {
+            paused = true;
+            QCOMPARE(ms, MismatchDelay);
+            QCOMPARE(openCount(), 2);
+            QWidget* focus = frmEasy->focusWidget();
+            postKey(focus, Qt::Key_Home);
+            postKey(focus, Qt::Key_Space);
+        });
+        moveTo(first);
+        key(Qt::Key_Space);
+        moveTo(other);
+        key(Qt::Key_Space);
+        QVERIFY(paused);
+        tk::setSleepFunction([](int) {});
+        QCOMPARE(Attempts, 1);
+        QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("1"));
+        QTRY_COMPARE(OpenedBox, 1); // the queued keys, after the turn
+        QCOMPARE(frmEasy->focusedBox(), 1);
+        QVERIFY(!frmEasy->Image(first)->visible());
+        QVERIFY(!frmEasy->Image(other)->visible());
+
+        // Box 1 is open as the first box of a turn: finish its pair (box 1
+        // comes first, so its partner is the second of the two), then every
+        // other pair.
+        moveTo(pairOf(frmEasy->Image(1)->tag()).second);
+        key(Qt::Key_Space);
+        QCOMPARE(Points, MatchPoints);
+
+        QList<QString> endTexts;
+        ModalAnswerer enter([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                endTexts << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        for (int t = 1; t <= 15; ++t) {
+            const auto [a, b] = pairOf(t);
+            if (frmEasy->Image(a)->visible())
+                continue;
+            moveTo(a);
+            QCOMPARE(frmEasy->focusedBox(), a);
+            key(Qt::Key_Space);
+            moveTo(b);
+            QCOMPARE(frmEasy->focusedBox(), b);
+            key(Qt::Key_Space);
+        }
+        QCOMPARE(openCount(), BoxCount);
+        QCOMPARE(Points, 15 * MatchPoints);
+        QCOMPARE(Attempts, 1);
+        QTRY_COMPARE(endTexts, QList<QString>{QStringLiteral("Congratulations! You did it!")});
+        QVERIFY(!frmEasy->Timer1->enabled());
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == frmEasy);
+    }
+
+    void keysDuringTheRealPauseAreHandledAfterItInOrder()
+    {
+        key(Qt::Key_F1);
+        // Boxes 1 and 2 do not match in the known deal.
+        QVERIFY(frmEasy->Image(1)->tag() != frmEasy->Image(2)->tag());
+        key(Qt::Key_Space);
+        key(Qt::Key_Right);
+
+        // While the thread sleeps: Right, then Space. In that order they
+        // open box 3; the other way round they would open box 2 again.
+        int focusAtTheEnd = 0;
+        tk::setSleepFunction([&](int ms) {
+            QWidget* focus = frmEasy->focusWidget();
+            std::thread input([focus] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                postKey(focus, Qt::Key_Right);
+                postKey(focus, Qt::Key_Space);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            input.join();
+            focusAtTheEnd = frmEasy->focusedBox();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        key(Qt::Key_Space);
+        QVERIFY(timer.elapsed() >= MismatchDelay);
+        QCOMPARE(focusAtTheEnd, 2); // nothing handled during the pause
+        QCOMPARE(Attempts, 1);
+
+        QTRY_COMPARE(OpenedBox, 3);
+        QCOMPARE(frmEasy->focusedBox(), 3);
+        QVERIFY(!frmEasy->Image(1)->visible());
+        QVERIFY(!frmEasy->Image(2)->visible());
+    }
+};
+
+MNEMORA_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
