@@ -15,7 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
-#include "toolkit/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 
 namespace {
 

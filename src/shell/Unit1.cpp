@@ -9,7 +9,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
-#include "toolkit/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "toolkit/Timer.h"
 
 #include <QMenuBar>
@@ -73,6 +73,7 @@ TfrmMain::TfrmMain()
     Music1 = new tk::TMediaPlayer(this);
     Music1->setObjectName(QStringLiteral("Music1"));
     Music1->setFileName(musicFilePath());
+    requireMusicFile();
     Music1->open();
 }
 

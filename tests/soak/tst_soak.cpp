@@ -18,7 +18,7 @@
 #include "shell/Unit1.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
-#include "toolkit/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"

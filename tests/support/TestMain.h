@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/Application.h"
-#include "toolkit/SoundOutput.h"
 
 #include <QTest>
 
@@ -15,7 +14,6 @@
         int appArgc = 1;                                                           \
         tk::TApplication app(appArgc, argv);                                       \
         app.setTitle(QStringLiteral("Mnemora"));                                   \
-        tk::setSoundPluginDirectories({QStringLiteral(MNEMORA_SOUND_PLUGIN_DIR)}); \
         TestObject test;                                                           \
         return QTest::qExec(&test, argc, argv);                                    \
     }

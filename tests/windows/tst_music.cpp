@@ -7,7 +7,7 @@
 
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "toolkit/Timer.h"
 
 #include <QSignalSpy>
