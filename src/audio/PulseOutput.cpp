@@ -19,11 +19,14 @@ namespace tk {
 
 namespace {
 
-// How much sound the server holds for the stream, all told. It covers the
-// output thread being kept from running for a while on a busy machine;
-// about a quarter of it lies in the sound device's buffer, which is what
-// still sounds after a stop.
-constexpr pa_usec_t kLatencyUs = 150 * PA_USEC_PER_MSEC;
+// How much sound the server holds for the stream, all told, and how much
+// of it the output hands over at a time. The whole covers the output
+// thread being kept from running for a while on a busy machine; handing
+// over a tenth of a second at a time wakes the thread ten times a second.
+// The server puts what is left over, (250 - 2 x 100) / 2 = 25 ms, in the
+// sound device's buffer, which is what still sounds after a stop.
+constexpr pa_usec_t kLatencyUs = 250 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kRequestUs = 100 * PA_USEC_PER_MSEC;
 
 // How long the output waits before it asks again for a server that is not
 // there or went away.
@@ -238,7 +241,7 @@ private:
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(kLatencyUs, &spec));
         attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(-1);
+        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUs, &spec));
         attr.fragsize = uint32_t(-1);
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
                                              | PA_STREAM_AUTO_TIMING_UPDATE);
