@@ -288,8 +288,7 @@ private:
             const qint64 read = m_file->read(samples, frames);
             // A file damaged or cut short further on: silence in its
             // place, so that the piece keeps its length.
-            std::fill(samples + read * format.channels, samples + frames * format.channels,
-                      0.0f);
+            std::fill(samples + read * format.channels, samples + frames * format.channels, 0.0f);
             if (pa_stream_write(stream, data, size_t(frames) * frameBytes, nullptr, 0,
                                 PA_SEEK_RELATIVE)
                 < 0)

@@ -219,8 +219,8 @@ WavOutline outline(int fd, qint64 size)
 // The encodings libsndfile decodes inside a WAV file.
 bool decodable(quint16 code)
 {
-    return code == 0x0001 || code == 0x0002 || code == 0x0003 || code == 0x0006
-        || code == 0x0007 || code == 0x0011 || code == 0x0031;
+    return code == 0x0001 || code == 0x0002 || code == 0x0003 || code == 0x0006 || code == 0x0007
+        || code == 0x0011 || code == 0x0031;
 }
 
 // Why libsndfile refused a file that starts like a WAV file.

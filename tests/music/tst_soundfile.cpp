@@ -146,23 +146,24 @@ void TestSoundFile::opensEveryWavEncoding()
 
     const QString file = path(QStringLiteral("music1.wav"));
     const QStringList tone = {QStringLiteral("synth"), QStringLiteral("0.5"),
-                              QStringLiteral("sine"), QStringLiteral("440"),
-                              QStringLiteral("vol"), QStringLiteral("0.5")};
+                              QStringLiteral("sine"),  QStringLiteral("440"),
+                              QStringLiteral("vol"),   QStringLiteral("0.5")};
     const QStringList shape = {QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
                                QString::number(channels)};
     if (how == QLatin1String("pipe")) {
         // Raw samples from a pipe: sox cannot know the length when it
         // writes the header, nor go back to fix it.
-        QVERIFY(runSox({QStringLiteral("sox -n -t raw -r"), QString::number(rate),
-                        QStringLiteral("-c"), QString::number(channels),
-                        QStringLiteral("-e signed-integer -b 16 - synth 0.5 sine 440 vol 0.5 |"),
-                        QStringLiteral("sox -t raw -r"), QString::number(rate), QStringLiteral("-c"),
-                        QString::number(channels), QStringLiteral("-e signed-integer -b 16 -"),
-                        QStringLiteral("-t wav - 2>/dev/null | cat >"), file},
-                       true));
+        QVERIFY(
+            runSox({QStringLiteral("sox -n -t raw -r"), QString::number(rate), QStringLiteral("-c"),
+                    QString::number(channels),
+                    QStringLiteral("-e signed-integer -b 16 - synth 0.5 sine 440 vol 0.5 |"),
+                    QStringLiteral("sox -t raw -r"), QString::number(rate), QStringLiteral("-c"),
+                    QString::number(channels), QStringLiteral("-e signed-integer -b 16 -"),
+                    QStringLiteral("-t wav - 2>/dev/null | cat >"), file},
+                   true));
     } else {
-        QVERIFY(runSox(QStringList{QStringLiteral("-n")} + shape + format + QStringList{file}
-                       + tone));
+        QVERIFY(
+            runSox(QStringList{QStringLiteral("-n")} + shape + format + QStringList{file} + tone));
     }
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -275,7 +276,8 @@ void TestSoundFile::refusesWhatCannotPlay_data()
     made("500,000 frames a second", "-r 500000 -c 1",
          "sample rate of 500000 frames a second is outside what the player plays (1,000 to "
          "384,000)");
-    made("255 channels", "-r 8000 -c 255", "its sound has 255 channels; the player plays at most 8");
+    made("255 channels", "-r 8000 -c 255",
+         "its sound has 255 channels; the player plays at most 8");
     made("no frames", "-r 8000 -c 1 zero", "its sound data is empty");
     // Files libsndfile reads, but not WAV files, under the music's name.
     made("FLAC named music1.wav", "-r 8000 -c 1 -t flac", "it is not a WAV sound file but a FLAC");
@@ -308,12 +310,10 @@ void TestSoundFile::refusesWhatCannotPlay()
         // sox writes it: "<options> [zero]" for a tone, or none at all.
         QStringList options = kind.split(QLatin1Char(' '));
         const bool empty = options.removeAll(QStringLiteral("zero")) > 0;
-        const QStringList length = empty ? QStringList{QStringLiteral("trim"), QStringLiteral("0"),
-                                                       QStringLiteral("0")}
-                                         : QStringList{QStringLiteral("synth"),
-                                                       QStringLiteral("0.5"),
-                                                       QStringLiteral("sine"),
-                                                       QStringLiteral("440")};
+        const QStringList length = empty
+            ? QStringList{QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("0")}
+            : QStringList{QStringLiteral("synth"), QStringLiteral("0.5"), QStringLiteral("sine"),
+                          QStringLiteral("440")};
         QVERIFY(runSox(QStringList{QStringLiteral("-n")} + options + QStringList{file} + length));
     }
 

@@ -56,11 +56,13 @@ QList<QByteArray> seeds()
         riff(chunk("fmt ", fmtBody(3, 2, 8000, 32)) + chunk("data", QByteArray(64, '\0'))),
         riff(chunk("fmt ", fmtBody(7, 1, 8000, 8)) + chunk("data", QByteArray(50, 'x'))),
         riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + chunk("data", QByteArray(50, 'y'))),
-        riff(chunk("fmt ", le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4)
-                               + le16(2) + le16(505))
+        riff(chunk("fmt ",
+                   le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4) + le16(2)
+                       + le16(505))
              + chunk("data", QByteArray(512, 'z'))),
-        riff(chunk("fmt ", le16(0x31) + le16(1) + le32(8000) + le32(1625) + le16(65) + le16(0)
-                               + le16(2) + le16(320))
+        riff(chunk("fmt ",
+                   le16(0x31) + le16(1) + le32(8000) + le32(1625) + le16(65) + le16(0) + le16(2)
+                       + le16(320))
              + chunk("data", QByteArray(130, 'g'))),
     };
 }

@@ -378,8 +378,9 @@ private slots:
         // What had sounded by then, against where the player said it was.
         const qint64 heardMs = (heard.blockAt(afterStalls) - heard.first) * 10;
         qInfo("after six stalls: heard %lld ms, player at %lld ms", heardMs, position);
-        QVERIFY2(std::abs(heardMs - position) <= 100,
-                 qPrintable(QStringLiteral("heard %1 ms, player at %2 ms").arg(heardMs).arg(position)));
+        QVERIFY2(
+            std::abs(heardMs - position) <= 100,
+            qPrintable(QStringLiteral("heard %1 ms, player at %2 ms").arg(heardMs).arg(position)));
         const qint64 silentAfter = heard.endOf(heard.last) - stopAt;
         qInfo("silent %lld ms after the stop", silentAfter);
         QVERIFY2(silentAfter <= 100, qPrintable(QStringLiteral("%1 ms").arg(silentAfter)));
