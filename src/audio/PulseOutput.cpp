@@ -142,7 +142,7 @@ public:
         pa_usec_t heard = 0;
         if (pa_stream_get_time(m_stream, &heard) < 0)
             return 0; // no timing yet: nothing has been heard
-        const qint64 frames = qint64(heard * m_file->format().sampleRate / PA_USEC_PER_SEC);
+        const auto frames = qint64(heard * m_file->format().sampleRate / PA_USEC_PER_SEC);
         return std::min(frames, written);
     }
 

@@ -369,9 +369,9 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
         new SoundFile(fileName, fd.release(), file, format, info.seekable != 0));
 }
 
-SoundFile::SoundFile(const QString& fileName, int fd, sf_private_tag* file,
-                     const SoundFormat& format, bool seekable)
-    : m_fileName(fileName)
+SoundFile::SoundFile(QString fileName, int fd, sf_private_tag* file, const SoundFormat& format,
+                     bool seekable)
+    : m_fileName(std::move(fileName))
     , m_fd(fd)
     , m_file(file)
     , m_format(format)

@@ -62,7 +62,7 @@ public:
     qint64 read(float* out, qint64 frames);
 
 private:
-    SoundFile(const QString& fileName, int fd, sf_private_tag* file, const SoundFormat& format,
+    SoundFile(QString fileName, int fd, sf_private_tag* file, const SoundFormat& format,
               bool seekable);
 
     QString m_fileName;

@@ -181,7 +181,7 @@ void TestSoundFuzz::mutatedHeadersAreHandled()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("fuzz.wav"));
     const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(path);
-    std::vector<float> buffer(512 * tk::SoundFile::kMaxChannels);
+    std::vector<float> buffer(size_t(512) * tk::SoundFile::kMaxChannels);
 
     QList<QByteArray> pool = seeds();
     Mutator mutator(seed);
