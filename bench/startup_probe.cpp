@@ -8,14 +8,14 @@
 //                       report the processor time over MS ms while the
 //                       clock runs, then go back
 //   idle-quiet WARM MS  as idle, with the music switched off first: what
-//                       wakes up without the audio back end
+//                       wakes up without the music playing
 #include "Modes.h"
 
+#include "audio/MediaPlayer.h"
 #include "game/Unit3.h"
 #include "shell/Startup.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
-#include "toolkit/MediaPlayer.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ void reportMusic()
     bench::report("music_backend_ready", frmMain->Music1->isBackendReady() ? 1 : 0);
     bench::report("music_playing", frmMain->Music1->isPlaying() ? 1 : 0);
     bench::report("music_position_ms", double(frmMain->Music1->position()));
+    bench::report("music_heard", frmMain->Music1->hasSoundOutput() ? 1 : 0);
 }
 
 void idleInGame(const bench::Mode& mode)

@@ -1,5 +1,7 @@
 #include "MusicFile.h"
 
+#include "audio/SoundFile.h"
+#include "toolkit/Exception.h"
 #include "toolkit/ProgramFolders.h"
 
 #include <QDir>
@@ -34,8 +36,24 @@ QString musicFilePath()
     const QStringList dirs = musicSearchDirectories();
     for (const QString& dir : dirs) {
         QString path = QDir(dir).absoluteFilePath(kMusicName);
-        if (QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
             return path;
     }
     return QDir(dirs.value(0)).absoluteFilePath(kMusicName);
+}
+
+void requireMusicFile()
+{
+    const QString path = musicFilePath();
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return;
+    QStringList places;
+    for (const QString& dir : musicSearchDirectories())
+        places.append(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(dir)));
+    const QString reason = QStringLiteral("there is no file of that name; the music was looked "
+                                          "for in %1")
+                               .arg(places.join(QStringLiteral(" and in ")));
+    throw tk::Exception(tk::SoundFile::refusal(path, reason).toStdString());
 }

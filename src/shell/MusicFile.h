@@ -9,10 +9,15 @@
 // is never searched.
 
 // The full path of the first "music1.wav" found in the search folders (a
-// folder of that name counts too, so that opening it fails with a clear
-// message). If there is none, the path in the first search folder, so that
-// the open that follows names where the music was expected.
+// folder, a named pipe or a broken symbolic link of that name counts too,
+// so that opening it fails with a clear message). If there is none, the
+// path in the first search folder, so that the open that follows names
+// where the music was expected.
 QString musicFilePath();
+
+// Throws a tk::Exception when no search folder holds the music, naming
+// every folder that was looked in.
+void requireMusicFile();
 
 // The folders searched, in order.
 QStringList musicSearchDirectories();

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "art/Pictures.h"
+#include "audio/MediaPlayer.h"
 #include "dialogs/Help.h"
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
@@ -9,7 +10,6 @@
 #include "toolkit/Events.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
-#include "toolkit/MediaPlayer.h"
 #include "toolkit/Timer.h"
 
 #include <QMenuBar>
@@ -74,6 +74,7 @@ TfrmMain::TfrmMain()
     Music1 = new tk::TMediaPlayer(this);
     Music1->setObjectName(QStringLiteral("Music1"));
     Music1->setFileName(musicFilePath());
+    requireMusicFile();
     Music1->open();
 }
 

@@ -372,7 +372,8 @@ void TestAssets::music()
 {
     const QByteArray b = readAll(QStringLiteral("music1.wav"));
     QVERIFY(b.size() >= 44);
-    QVERIFY2(b.size() <= qsizetype(5) * 1024 * 1024,
+    // About 2.5 minutes of 16-bit mono at 22.05 kHz is 6.3 MiB.
+    QVERIFY2(b.size() <= qsizetype(8) * 1024 * 1024,
              "the music should stay within a few megabytes");
     QCOMPARE(b.left(4), QByteArray("RIFF"));
     QCOMPARE(qsizetype(le32(b, 4)) + 8, b.size());
@@ -412,7 +413,9 @@ void TestAssets::music()
     QCOMPARE(dataSize % blockAlign, 0u);
 
     const double seconds = double(dataSize) / byteRate;
-    QVERIFY2(seconds >= 30.0 && seconds <= 90.0, qPrintable(QString::number(seconds)));
+    // Long enough that the 150-second replay tick starts it again after less
+    // than 10 s of silence.
+    QVERIFY2(seconds >= 140.0 && seconds <= 148.0, qPrintable(QString::number(seconds)));
 
     // Not clipped, not silent, and it starts and ends at silence so that the
     // repeat does not click.

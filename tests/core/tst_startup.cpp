@@ -12,6 +12,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +39,8 @@ class TestStartup : public QObject {
     MusicFixture m_music;
 
 private slots:
+    void theProgramReportsANamedPipeAtOnce();
+
     void aNormalStartShowsOnlyTheTitleWindow_data()
     {
         QTest::addColumn<QString>("leaveBy");
@@ -64,39 +72,50 @@ private slots:
     void aBadMusicFileEndsStartUpWithOneReport_data()
     {
         using namespace wav;
-        QTest::addColumn<QByteArray>("bytes"); // a folder when null
+        QTest::addColumn<QString>("kind"); // "file" with these bytes, or what stands there
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         const QByteArray fmt = chunk("fmt ", fmtBody(1, 1, 8000, 16));
         const QByteArray data = chunk("data", samples(1, 8000, 16, 10));
-        QTest::newRow("missing") << QByteArray("-") << "there is no file of that name";
-        QTest::newRow("empty") << QByteArray("") << "the file is empty";
-        QTest::newRow("a folder") << QByteArray() << "that is a folder";
-        QTest::newRow("not RIFF") << QByteArray("ID3\x04 an MP3 file") << "not a WAV sound file";
-        QTest::newRow("RIFF, not WAVE")
-            << riff(chunk("LIST", "abcd"), "AVI ") << "holds no WAV sound";
-        QTest::newRow("no format chunk") << riff(data) << "does not describe its sound format";
-        QTest::newRow("compressed")
-            << riff(chunk("fmt ", fmtBody(2, 1, 8000, 16)) + data) << "ADPCM compression";
-        QTest::newRow("data past the end")
-            << riff(fmt + chunk("data", QByteArray(100, 0), 1000)) << "the file holds only 100";
-        QTest::newRow("overflowing size")
-            << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data) << "claims 4294967295 bytes";
-        QTest::newRow("zero channels")
-            << riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + data) << "no channels";
-        QTest::newRow("zero rate")
-            << riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + data) << "sample rate is zero";
-        QTest::newRow("header cut short") << riff(fmt + data).left(30) << "damaged or cut short";
+        const auto file = [](const char* name, const QByteArray& bytes, const char* reason) {
+            QTest::newRow(name) << QStringLiteral("file") << bytes << QString::fromUtf8(reason);
+        };
+        QTest::newRow("missing") << QStringLiteral("missing") << QByteArray()
+                                 << "there is no file of that name; the music was looked for in";
+        QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << "that is a folder";
+        QTest::newRow("a named pipe") << QStringLiteral("fifo") << QByteArray() << "a named pipe";
+        QTest::newRow("a symbolic link to nothing")
+            << QStringLiteral("dangling") << QByteArray() << "which does not exist";
+        file("empty", "", "the file is empty");
+        file("not RIFF", "ID3\x04 an MP3 file", "not a WAV sound file");
+        file("RIFF, not WAVE", riff(chunk("LIST", "abcd"), "AVI "), "holds no WAV sound");
+        file("no format chunk", riff(data), "does not describe its sound format");
+        file("compressed in a way no decoder knows",
+             riff(chunk("fmt ", fmtBody(0x55, 1, 8000, 16)) + data), "MP3 compression");
+        file("overflowing size", riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data),
+             "claims 4294967295 bytes");
+        file("zero channels", riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + data), "no channels");
+        file("zero rate", riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + data), "sample rate is zero");
+        file("10 frames a second", riff(chunk("fmt ", fmtBody(1, 1, 10, 16)) + data),
+             "sample rate of 10 frames a second");
+        file("no frames", riff(fmt + chunk("data", "")), "its sound data is empty");
+        file("header cut short", riff(fmt + data).left(30), "damaged or cut short");
     }
 
     void aBadMusicFileEndsStartUpWithOneReport()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("music1.wav"));
-        if (bytes.isNull())
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("music1.wav")));
-        else if (bytes != "-")
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.wav")), path));
+        else if (kind == QLatin1String("file"))
             QVERIFY(wav::write(path, bytes));
         setMusicSearchDirectories({dir.path()});
 
@@ -117,6 +136,98 @@ private slots:
         QVERIFY(!frmMain);
     }
 };
+
+// The program built with AddressSanitizer (make sanitize) starts several
+// times slower; there the test shows that nothing hangs, not how fast.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kStartupLimitMs = 10000;
+#else
+constexpr qint64 kStartupLimitMs = 1000;
+#endif
+
+// Runs `program` with `args` and returns what it wrote, trimmed; empty on
+// failure.
+QString output(const QString& program, const QStringList& args, const QStringList& env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : env)
+        e.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(e);
+    p.start(program, args);
+    if (!p.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The real program, started the way a player starts it, with a named pipe
+// in place of its music: a pipe would block any reader until something
+// writes to it. The program shows its report at once and ends with 1
+// when it is closed.
+void TestStartup::theProgramReportsANamedPipeAtOnce()
+{
+    for (const char* tool : {"Xvfb", "xdotool", "xprop"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    }
+    // A copy of the program finds its music beside itself.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("mnemora"));
+    QVERIFY(QFile::copy(QStringLiteral(MNEMORA_PROGRAM), program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(QStringLiteral(MNEMORA_PROGRAM))));
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("music1.wav")));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    const auto stopXvfb = qScopeGuard([&] {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return xvfb.canReadLine(); }, 10000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
+    const QStringList env = {QStringLiteral("DISPLAY=") + display};
+
+    QProcess mnemora;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), display);
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    mnemora.setProcessEnvironment(e);
+    QElapsedTimer clock;
+    clock.start();
+    mnemora.start(program, QStringList{});
+    QVERIFY(mnemora.waitForStarted());
+    const auto stopMnemora = qScopeGuard([&] {
+        mnemora.kill();
+        mnemora.waitForFinished();
+    });
+    QString window;
+    while (window.isEmpty() && clock.elapsed() < 5000 && mnemora.state() == QProcess::Running)
+        window = output(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Mnemora$")},
+                        env);
+    const qint64 shownAfter = clock.elapsed();
+    QVERIFY2(!window.isEmpty(), "no report was shown");
+    QVERIFY2(!window.contains(QLatin1Char('\n')), "more than one window shown");
+    qInfo("the report was shown %lld ms after the start", shownAfter);
+    QVERIFY2(shownAfter < kStartupLimitMs, qPrintable(QString::number(shownAfter)));
+    // The message box, not the title window.
+    QVERIFY(output(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")}, env)
+                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")));
+
+    output(QStringLiteral("xdotool"),
+           {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+            QStringLiteral("Return")},
+           env);
+    QVERIFY(mnemora.waitForFinished(1000));
+    QCOMPARE(mnemora.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mnemora.exitCode(), 1);
+}
 
 MNEMORA_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,16 +1,15 @@
 // The media player with short tones made by the test. The suite runs
-// without a sound server, so the pieces play silently on their clock;
-// tst_soundoutput plays them through a real one.
+// without a sound server, so the pieces play silently on their clock; an
+// output of the test's own stands in for a server where what is heard
+// matters. tst_soundoutput plays them through a real one.
 
 #include "TestMain.h"
 #include "WavFixtures.h"
 
+#include "audio/MediaPlayer.h"
+#include "audio/SoundOutput.h"
 #include "toolkit/Exception.h"
-#include "toolkit/MediaPlayer.h"
-#include "toolkit/SoundOutput.h"
 
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -32,10 +31,13 @@ private slots:
     void requestsBeforeTheBackEndAreKept_data();
     void requestsBeforeTheBackEndAreKept();
     void backEndWaitsForTheFirstPaint();
-    void failedBackEndIsIgnored_data();
-    void failedBackEndIsIgnored();
+    void theFileIsHeldFromTheOpen_data();
+    void theFileIsHeldFromTheOpen();
     void closeStopsAndForgets();
-    void withoutTheSoundPluginThePiecePlaysSilently();
+    void aDrivenClockPlaysThePieceThrough();
+    void thePositionFollowsWhatIsHeard();
+    void everyStopSilencesTheOutput_data();
+    void everyStopSilencesTheOutput();
 
 private:
     QString tonePath(int ms);
@@ -311,14 +313,15 @@ void TestMediaPlayer::backEndWaitsForTheFirstPaint()
     QTRY_VERIFY(p.position() > 50);
 }
 
-void TestMediaPlayer::failedBackEndIsIgnored_data()
+void TestMediaPlayer::theFileIsHeldFromTheOpen_data()
 {
     QTest::addColumn<QByteArray>("replacement"); // empty: the file is removed
     QTest::newRow("file removed after the open") << QByteArray();
     QTest::newRow("file replaced by noise after the open") << QByteArray(4000, '\x5A');
 }
 
-void TestMediaPlayer::failedBackEndIsIgnored()
+// What was opened plays, whatever becomes of the file's name afterwards.
+void TestMediaPlayer::theFileIsHeldFromTheOpen()
 {
     QFETCH(QByteArray, replacement);
 
@@ -327,27 +330,19 @@ void TestMediaPlayer::failedBackEndIsIgnored()
     p.setFileName(path);
     p.open();
     p.play();
-    if (replacement.isEmpty())
-        QVERIFY(QFile::remove(path));
-    else
+    QVERIFY(QFile::remove(path));
+    if (!replacement.isEmpty())
         QVERIFY(write(path, replacement));
 
-    // The back end fails when it tries the file; the player goes silent.
+    QTRY_VERIFY(p.isBackendReady());
+    QVERIFY(p.isPlaying());
     QTRY_VERIFY(!p.isPlaying());
-    p.play();
-    p.stop();
-    p.rewind();
-    p.play();
-    QTest::qWait(150);
+    QCOMPARE(p.position(), qint64(300));
     QVERIFY(p.isOpen());
-    QVERIFY(!p.isPlaying());
-    QCOMPARE(p.position(), qint64(0));
 
-    // A good file again: a new open brings the sound back.
-    QVERIFY(write(path, tone(1, 8000, 16, 300)));
-    p.open();
-    p.play();
-    QTRY_VERIFY(p.position() > 50);
+    // A new open reads the file as it is now.
+    QVERIFY_THROWS_EXCEPTION(tk::Exception, p.open());
+    QVERIFY(!p.isOpen());
 }
 
 void TestMediaPlayer::closeStopsAndForgets()
@@ -387,29 +382,185 @@ void TestMediaPlayer::closeStopsAndForgets()
     QTest::qWait(50);
 }
 
-// A program installed without its sound plugin still plays, silently, and
-// says once why.
-void TestMediaPlayer::withoutTheSoundPluginThePiecePlaysSilently()
-{
-    QTemporaryDir empty;
-    tk::setSoundPluginDirectories({empty.path()});
-    const auto restore = qScopeGuard(
-        [] { tk::setSoundPluginDirectories({QStringLiteral(MNEMORA_SOUND_PLUGIN_DIR)}); });
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Mnemora: no sound plugin .*; "
-                                                           "the music plays silently\\.$")));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("sound plugin"))); // a second time
-    for (int i = 0; i < 2; ++i) {
-        tk::TMediaPlayer p;
-        p.setFileName(tonePath(300));
-        p.open();
-        QTRY_VERIFY(p.isBackendReady());
-        QVERIFY(!p.hasSoundOutput());
-        p.play();
-        QVERIFY(p.isPlaying());
-        QTRY_VERIFY(!p.isPlaying());
-        QCOMPARE(p.position(), qint64(300));
+namespace {
+
+// A clock the test moves by hand.
+class DrivenClock : public tk::Clock {
+public:
+    qint64 nowMs() const override { return now; }
+    qint64 now = 1000;
+};
+
+// An output that stands in for a sound server: the test says how much has
+// been heard, and reads what the player asked of it.
+class StandInOutput : public tk::SoundOutput {
+public:
+    struct State {
+        qint64 heard = -1;
+        qint64 startFrame = -1;
+        int starts = 0;
+        int stops = 0;
+        bool sounding = false;
+    };
+    explicit StandInOutput(State& state)
+        : m_state(state)
+    {}
+    void start(tk::SoundFile*, qint64 frame) override
+    {
+        m_state.startFrame = frame;
+        m_state.heard = 0;
+        m_state.sounding = true;
+        ++m_state.starts;
     }
+    void stop() override
+    {
+        m_state.heard = -1;
+        m_state.sounding = false;
+        ++m_state.stops;
+    }
+    bool isConnected() const override { return true; }
+    qint64 heardFrames() const override { return m_state.heard; }
+
+private:
+    State& m_state;
+};
+
+// Puts a stand-in output in place of the sound server while it lives.
+class StandIn {
+public:
+    StandIn()
+    {
+        tk::setSoundOutputFactory([this] { return std::make_unique<StandInOutput>(state); });
+    }
+    ~StandIn() { tk::setSoundOutputFactory({}); }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    StandInOutput::State state;
+};
+
+} // namespace
+
+// Without a server the piece plays on the clock it is given: it ends when
+// that clock says so, with no waiting in the test.
+void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
+{
+    DrivenClock clock;
+    tk::TMediaPlayer p;
+    p.setClock(&clock);
+    p.setFileName(tonePath(60000));
+    p.open();
+    QTRY_VERIFY(p.isBackendReady());
+    p.play();
+    clock.now += 20000;
+    QCOMPARE(p.position(), qint64(20000));
+    p.stop();
+    clock.now += 5000;
+    QCOMPARE(p.position(), qint64(20000));
+    p.play();
+    clock.now += 39999;
+    QVERIFY(p.isPlaying());
+    QCOMPARE(p.position(), qint64(59999));
+    clock.now += 1;
+    QVERIFY(!p.isPlaying());
+    QCOMPARE(p.position(), qint64(60000));
+    // The replay tick's play starts it again.
+    p.play();
+    QVERIFY(p.isPlaying());
+    QCOMPARE(p.position(), qint64(0));
+}
+
+// While an output takes the sound, the position is what has been heard:
+// a sound that starts late or pauses holds the position back, and the
+// piece ends when its end has been heard. An output that loses the sound
+// hands the time back to the clock.
+void TestMediaPlayer::thePositionFollowsWhatIsHeard()
+{
+    StandIn standIn;
+    DrivenClock clock;
+    tk::TMediaPlayer p;
+    p.setClock(&clock);
+    p.setFileName(tonePath(3000)); // 8000 frames a second
+    p.open();
+    QTRY_VERIFY(p.isBackendReady());
+    QVERIFY(p.hasSoundOutput());
+
+    p.play();
+    QCOMPARE(standIn.state.startFrame, qint64(0));
+    clock.now += 1000;
+    QCOMPARE(p.position(), qint64(0)); // on its way: nothing heard yet
+    standIn.state.heard = 4000;
+    QCOMPARE(p.position(), qint64(500));
+    clock.now += 1500; // the clock says 2500 ms, the sound says less
+    standIn.state.heard = 16000;
+    QCOMPARE(p.position(), qint64(2000));
+
+    // Stopped and played again from there: the output starts at that frame.
+    p.stop();
+    QVERIFY(!standIn.state.sounding);
+    QCOMPARE(p.position(), qint64(2000));
+    p.play();
+    QCOMPARE(standIn.state.startFrame, qint64(16000));
+    standIn.state.heard = 4000;
+    QCOMPARE(p.position(), qint64(2500));
+    QVERIFY(p.isPlaying());
+
+    // The server goes away: the clock carries on from the play.
+    standIn.state.heard = -1;
+    QCOMPARE(p.position(), qint64(2000));
+    clock.now += 700;
+    QCOMPARE(p.position(), qint64(2700));
+
+    // The end is the end heard.
+    standIn.state.heard = 8000;
+    QVERIFY(!p.isPlaying());
+    QCOMPARE(p.position(), qint64(3000));
+    // The end timer lets the output go.
+    QTRY_VERIFY(!standIn.state.sounding);
+}
+
+void TestMediaPlayer::everyStopSilencesTheOutput_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("playing") << "playing";
+    QTest::newRow("just ended") << "ended";
+    QTest::newRow("stopped") << "stopped";
+    QTest::newRow("never played") << "fresh";
+}
+
+// Stop and rewind tell the output to be silent whatever the player thinks
+// it is doing: a piece that has just ended may still sound its last
+// hundredths of a second.
+void TestMediaPlayer::everyStopSilencesTheOutput()
+{
+    QFETCH(QString, state);
+    StandIn standIn;
+    DrivenClock clock;
+    tk::TMediaPlayer p;
+    p.setClock(&clock);
+    p.setFileName(tonePath(1000));
+    p.open();
+    QTRY_VERIFY(p.isBackendReady());
+    if (state != QLatin1String("fresh")) {
+        p.play();
+        standIn.state.heard = 3000;
+    }
+    if (state == QLatin1String("ended")) {
+        standIn.state.heard = 8000;
+        QVERIFY(!p.isPlaying());
+        standIn.state.sounding = true; // its tail, as far as the test knows
+    }
+    if (state == QLatin1String("stopped")) {
+        p.stop();
+        standIn.state.sounding = true;
+    }
+    const int stops = standIn.state.stops;
+    p.stop();
+    QVERIFY(!standIn.state.sounding);
+    QVERIFY(standIn.state.stops > stops);
+    standIn.state.sounding = true;
+    p.rewind();
+    QVERIFY(!standIn.state.sounding);
+    QCOMPARE(p.position(), qint64(0));
 }
 
 MNEMORA_TEST_MAIN(TestMediaPlayer)

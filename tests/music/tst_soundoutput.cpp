@@ -1,19 +1,34 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The media player's sound as it comes out of a real sound server: the test
 // starts a private PulseAudio daemon whose only output is a null sink, and
-// records that sink's monitor while the player plays tones.
+// records that sink's monitor, in 10 ms blocks stamped with the time they
+// arrive, while the player plays tones. The daemon is killed and started
+// again to see the player find it back.
 
 #include "TestMain.h"
 #include "WavFixtures.h"
 
-#include "toolkit/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <pulse/simple.h>
+
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace wav;
@@ -22,39 +37,148 @@ namespace {
 
 constexpr int kRecordRate = 8000;
 constexpr int kBlock = kRecordRate / 100; // 10 ms
+// A tone at a fifth of full scale has an RMS of 4634.
+constexpr double kSounding = 1000;
+
+qint64 nowMs()
+{
+    return tk::steadyClock().nowMs();
+}
+
+// Records the null sink's monitor on a thread of its own, so that it goes
+// on while the test blocks its main thread.
+class Recorder {
+public:
+    ~Recorder() { stop(); }
+
+    bool start(const QByteArray& server)
+    {
+        stop();
+        pa_sample_spec spec = {};
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = kRecordRate;
+        spec.channels = 1;
+        pa_buffer_attr attr = {};
+        attr.maxlength = uint32_t(-1);
+        attr.fragsize = kBlock * 2;
+        int error = 0;
+        m_stream = pa_simple_new(server.constData(), "tst_soundoutput", PA_STREAM_RECORD,
+                                 "mnemora_test.monitor", "monitor", &spec, nullptr, &attr, &error);
+        if (!m_stream)
+            return false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_samples.clear();
+            m_arrivals.clear();
+        }
+        m_running = true;
+        m_thread = std::thread([this] { run(); });
+        // Running once blocks come in.
+        return QTest::qWaitFor([this] { return blocks() > 10; }, 5000);
+    }
+
+    void stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_stream)
+            pa_simple_free(m_stream);
+        m_stream = nullptr;
+    }
+
+    qint64 blocks() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return qint64(m_arrivals.size());
+    }
+
+    qint64 lastArrival() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_arrivals.empty() ? 0 : m_arrivals.back();
+    }
+
+    std::vector<qint16> samples() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_samples;
+    }
+
+    std::vector<qint64> arrivals() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_arrivals;
+    }
+
+private:
+    void run()
+    {
+        std::array<qint16, kBlock> block = {};
+        while (m_running) {
+            int error = 0;
+            if (pa_simple_read(m_stream, block.data(), sizeof block, &error) < 0)
+                return; // the server went away
+            const qint64 at = nowMs();
+            const std::lock_guard lock(m_mutex);
+            m_samples.insert(m_samples.end(), block.begin(), block.end());
+            m_arrivals.push_back(at);
+        }
+    }
+
+    pa_simple* m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_running = false;
+    mutable std::mutex m_mutex;
+    std::vector<qint16> m_samples;
+    std::vector<qint64> m_arrivals; // when each block came in
+};
 
 // What a recording holds, in 10 ms blocks: those louder than a threshold
 // count as sounding.
 struct Heard {
+    std::vector<bool> sounding;
+    qint64 first = -1; // the first and last sounding blocks
+    qint64 last = -1;
     int soundingMs = 0;
     int longestSilenceMs = 0; // between the first and the last sounding block
     double frequency = 0;     // of the sounding part, from its zero crossings
     double rms = 0;           // of the sounding part
+    // The monitor's clock against the test's: block i ends at
+    // origin + 10 (i + 1) ms. Taken from the block that came in soonest
+    // after it was recorded.
+    qint64 origin = 0;
+
+    qint64 blockAt(qint64 ms) const { return (ms - origin) / 10; }
+    qint64 endOf(qint64 block) const { return origin + (block + 1) * 10; }
 };
 
-Heard analyse(const std::vector<qint16>& pcm)
+Heard analyse(const std::vector<qint16>& pcm, const std::vector<qint64>& arrivals)
 {
     Heard heard;
-    std::vector<bool> sounding;
+    heard.origin = std::numeric_limits<qint64>::max();
+    for (size_t b = 0; b < arrivals.size(); ++b)
+        heard.origin = std::min(heard.origin, arrivals[b] - qint64(b + 1) * 10);
     for (size_t start = 0; start + kBlock <= pcm.size(); start += kBlock) {
         double sum = 0;
         for (size_t i = start; i < start + kBlock; ++i)
             sum += double(pcm[i]) * pcm[i];
-        sounding.push_back(std::sqrt(sum / kBlock) > 1000);
+        heard.sounding.push_back(std::sqrt(sum / kBlock) > kSounding);
     }
     double sumSquares = 0;
     long crossings = 0;
     long samples = 0;
     int silence = 0;
-    bool begun = false;
-    for (size_t b = 0; b < sounding.size(); ++b) {
-        if (!sounding[b]) {
-            silence += begun ? 10 : 0;
+    for (size_t b = 0; b < heard.sounding.size(); ++b) {
+        if (!heard.sounding[b]) {
+            silence += heard.first >= 0 ? 10 : 0;
             continue;
         }
-        if (begun)
+        if (heard.first >= 0)
             heard.longestSilenceMs = std::max(heard.longestSilenceMs, silence);
-        begun = true;
+        else
+            heard.first = qint64(b);
+        heard.last = qint64(b);
         silence = 0;
         heard.soundingMs += 10;
         for (size_t i = b * kBlock; i < (b + 1) * kBlock; ++i) {
@@ -77,10 +201,14 @@ class TestSoundOutput : public QObject {
 
     QTemporaryDir m_dir;
     QProcess m_server;
-    QProcess m_recorder;
+    Recorder m_recorder;
     int m_files = 0;
 
     QString socketPath() const { return m_dir.filePath(QStringLiteral("pulse.socket")); }
+    QByteArray serverAddress() const
+    {
+        return QByteArray("unix:") + QFile::encodeName(socketPath());
+    }
 
     QString writeTone(quint16 channels, quint32 rate, quint16 bits, int ms)
     {
@@ -90,38 +218,16 @@ class TestSoundOutput : public QObject {
         return path;
     }
 
-    bool startRecording()
+    // Starts the daemon; false if this machine keeps it from running.
+    bool startServer()
     {
-        m_recorder.start(QStringLiteral("parec"),
-                         {QStringLiteral("--device=mnemora_test.monitor"), QStringLiteral("--raw"),
-                          QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                          QStringLiteral("--latency-msec=20"),
-                          QStringLiteral("--rate=%1").arg(kRecordRate)});
-        if (!m_recorder.waitForStarted())
-            return false;
-        QTest::qWait(300); // the recorder connects and its stream runs
-        return true;
-    }
-
-    std::vector<qint16> stopRecording()
-    {
-        QTest::qWait(300); // what is still on its way
-        m_recorder.terminate();
-        m_recorder.waitForFinished();
-        const QByteArray bytes = m_recorder.readAllStandardOutput();
-        std::vector<qint16> pcm(size_t(bytes.size()) / 2);
-        std::memcpy(pcm.data(), bytes.constData(), pcm.size() * 2);
-        return pcm;
-    }
-
-private slots:
-    void initTestCase()
-    {
+        QFile::remove(socketPath()); // left by a killed daemon
         // The daemon keeps all its files in the test's folder.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start(
@@ -136,23 +242,51 @@ private slots:
              QStringLiteral("--load=module-null-sink sink_name=mnemora_test norewinds=1"),
              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
                  + socketPath()});
-        QVERIFY2(m_server.waitForStarted(), "the pulseaudio package is not installed");
-        // A machine whose sandbox keeps the server from running says so in
-        // the server's own messages above; that is no fault of the player.
+        if (!m_server.waitForStarted())
+            return false;
         const bool settled = QTest::qWaitFor(
             [this] {
                 return QFileInfo::exists(socketPath()) || m_server.state() == QProcess::NotRunning;
             },
             10000);
-        if (!settled || !QFileInfo::exists(socketPath()))
+        return settled && QFileInfo::exists(socketPath());
+    }
+
+    void killServer()
+    {
+        m_recorder.stop();
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+    // Records until the player has played `player` to its end.
+    Heard recordToTheEnd(tk::TMediaPlayer& player)
+    {
+        player.play();
+        if (!QTest::qWaitFor([&] { return !player.isPlaying(); }, 20000))
+            qWarning("the piece did not end");
+        const qint64 end = nowMs();
+        if (!QTest::qWaitFor([&] { return m_recorder.lastArrival() > end + 300; }, 5000))
+            qWarning("the recording stopped");
+        return analyse(m_recorder.samples(), m_recorder.arrivals());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(),
+                 "the pulseaudio package is not installed");
+        // A machine whose sandbox keeps the server from running says so in
+        // the server's own messages above; that is no fault of the player.
+        if (!startServer())
             QSKIP("the PulseAudio server did not start on this machine");
-        // The player and the recorder both talk to this server only.
-        qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(socketPath()));
-        m_recorder.setProcessChannelMode(QProcess::SeparateChannels);
+        // The player talks to this server only.
+        qputenv("PULSE_SERVER", serverAddress());
     }
 
     void cleanupTestCase()
     {
+        m_recorder.stop();
         m_server.terminate();
         m_server.waitForFinished();
     }
@@ -177,20 +311,17 @@ private slots:
         tk::TMediaPlayer player;
         player.setFileName(writeTone(quint16(channels), quint32(rate), quint16(bits), 800));
         player.open();
-        QTRY_VERIFY(player.isBackendReady());
-        QVERIFY(player.hasSoundOutput());
+        QTRY_VERIFY(player.hasSoundOutput());
 
-        QVERIFY(startRecording());
-        player.play();
-        QTRY_VERIFY(!player.isPlaying());
-        const Heard heard = analyse(stopRecording());
+        QVERIFY(m_recorder.start(serverAddress()));
+        const Heard heard = recordToTheEnd(player);
 
-        // The tone is 440 Hz at a fifth of full scale: an RMS of 4634.
         QVERIFY2(heard.soundingMs >= 740 && heard.soundingMs <= 860,
                  qPrintable(QString::number(heard.soundingMs)));
         QVERIFY2(std::abs(heard.frequency - 440) < 15,
                  qPrintable(QString::number(heard.frequency)));
         QVERIFY2(heard.rms > 3700 && heard.rms < 5600, qPrintable(QString::number(heard.rms)));
+        QCOMPARE(heard.longestSilenceMs, 0);
     }
 
     // Stop halts the sound at once; play goes on from there, so the tone
@@ -200,22 +331,108 @@ private slots:
         tk::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 1500));
         player.open();
-        QTRY_VERIFY(player.isBackendReady());
-        QVERIFY(player.hasSoundOutput());
+        QTRY_VERIFY(player.hasSoundOutput());
 
-        QVERIFY(startRecording());
+        QVERIFY(m_recorder.start(serverAddress()));
         player.play();
-        QTest::qWait(500);
+        QTRY_VERIFY(player.position() >= 500);
         player.stop();
-        QTest::qWait(600);
-        player.play();
-        QTRY_VERIFY(!player.isPlaying());
-        const Heard heard = analyse(stopRecording());
+        const qint64 stopped = nowMs();
+        QTRY_VERIFY(m_recorder.lastArrival() > stopped + 600);
+        const Heard heard = recordToTheEnd(player);
 
-        QVERIFY2(heard.soundingMs >= 1300 && heard.soundingMs <= 1700,
+        QVERIFY2(heard.soundingMs >= 1400 && heard.soundingMs <= 1600,
                  qPrintable(QString::number(heard.soundingMs)));
         QVERIFY2(heard.longestSilenceMs >= 450 && heard.longestSilenceMs <= 800,
                  qPrintable(QString::number(heard.longestSilenceMs)));
+    }
+
+    // The game blocks its thread for 1.5 s after every failed turn. The
+    // sound goes on through all of it, keeps in step with the player, and
+    // a stop after it all is heard at once.
+    void theSoundGoesOnWhileTheThreadIsBlocked()
+    {
+        tk::TMediaPlayer player;
+        player.setFileName(writeTone(1, 22050, 16, 15000));
+        player.open();
+        QTRY_VERIFY(player.hasSoundOutput());
+        QVERIFY(m_recorder.start(serverAddress()));
+
+        player.play();
+        QTRY_VERIFY(player.position() >= 300);
+        for (int turn = 0; turn < 6; ++turn) {
+            QThread::msleep(1500); // what the game's pause does to this thread
+            QCoreApplication::processEvents();
+        }
+        const qint64 afterStalls = nowMs();
+        const qint64 position = player.position();
+        QTest::qWait(50);
+        const qint64 stopAt = nowMs();
+        player.stop();
+        QTRY_VERIFY(m_recorder.lastArrival() > stopAt + 500);
+        const Heard heard = analyse(m_recorder.samples(), m_recorder.arrivals());
+
+        QVERIFY(heard.first >= 0);
+        QVERIFY2(heard.longestSilenceMs <= 30,
+                 qPrintable(QStringLiteral("a gap of %1 ms").arg(heard.longestSilenceMs)));
+        // What had sounded by then, against where the player said it was.
+        const qint64 heardMs = (heard.blockAt(afterStalls) - heard.first) * 10;
+        qInfo("after six stalls: heard %lld ms, player at %lld ms", heardMs, position);
+        QVERIFY2(
+            std::abs(heardMs - position) <= 100,
+            qPrintable(QStringLiteral("heard %1 ms, player at %2 ms").arg(heardMs).arg(position)));
+        const qint64 silentAfter = heard.endOf(heard.last) - stopAt;
+        qInfo("silent %lld ms after the stop", silentAfter);
+        QVERIFY2(silentAfter <= 100, qPrintable(QStringLiteral("%1 ms").arg(silentAfter)));
+        QVERIFY2(heard.soundingMs >= 9000, qPrintable(QString::number(heard.soundingMs)));
+    }
+
+    // The server dies in the middle of the piece: the piece goes on
+    // silently on the clock, and once the server is back the next play is
+    // heard.
+    void aServerThatComesBackIsHeardAtTheNextPlay()
+    {
+        tk::TMediaPlayer player;
+        player.setFileName(writeTone(1, 22050, 16, 1500));
+        player.open();
+        QTRY_VERIFY(player.hasSoundOutput());
+        player.play();
+        QTRY_VERIFY(player.position() >= 300);
+
+        killServer();
+        QTRY_VERIFY(!player.hasSoundOutput());
+        QVERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+        QCOMPARE(player.position(), player.length());
+
+        QVERIFY(startServer());
+        QTRY_VERIFY_WITH_TIMEOUT(player.hasSoundOutput(), 10000);
+        QVERIFY(m_recorder.start(serverAddress()));
+        const Heard heard = recordToTheEnd(player);
+        QVERIFY2(heard.soundingMs >= 1400 && heard.soundingMs <= 1600,
+                 qPrintable(QString::number(heard.soundingMs)));
+    }
+
+    // No server when the player starts: it plays silently; a server that
+    // starts afterwards takes the next play.
+    void aServerThatStartsLaterIsUsed()
+    {
+        killServer();
+        tk::TMediaPlayer player;
+        player.setFileName(writeTone(1, 22050, 16, 1000));
+        player.open();
+        QTRY_VERIFY(player.isBackendReady());
+        player.play();
+        QVERIFY(player.isPlaying());
+        QVERIFY(!player.hasSoundOutput());
+        QTRY_VERIFY(!player.isPlaying()); // on the clock
+
+        QVERIFY(startServer());
+        QTRY_VERIFY_WITH_TIMEOUT(player.hasSoundOutput(), 10000);
+        QVERIFY(m_recorder.start(serverAddress()));
+        const Heard heard = recordToTheEnd(player);
+        QVERIFY2(heard.soundingMs >= 900 && heard.soundingMs <= 1100,
+                 qPrintable(QString::number(heard.soundingMs)));
     }
 };
 

@@ -22,7 +22,7 @@ deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 # Computed from the program's libraries, and the ones declared by hand for
 # what it loads at run time.
-for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 libpulse0 \
            fonts-crosextra-carlito; do
     [[ ", $depends," == *", $pkg"[\ ,]* ]] || fail "Depends lacks $pkg: $depends"
 done

@@ -61,10 +61,6 @@ start_and_exit() { # program
     code=0
     wait "$pid" || code=$?
     rmdir "$cwd"
-    if grep -q 'sound plugin' "$errors"; then
-        grep 'sound plugin' "$errors"; rm -f "$errors"
-        return 1
-    fi
     rm -f "$errors"
     [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
     (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "toolkit/Application.h"
-#include "toolkit/SoundOutput.h"
 
 #include <QTest>
 
 // Like QTEST_MAIN, with the program's own application object, so that
 // handlers are guarded and reported as in the program.
-#define MNEMORA_TEST_MAIN(TestObject)                                              \
-    int main(int argc, char** argv)                                                \
-    {                                                                              \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                        \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                               \
-        int appArgc = 1;                                                           \
-        tk::TApplication app(appArgc, argv);                                       \
-        app.setTitle(QStringLiteral("Mnemora"));                                   \
-        tk::setSoundPluginDirectories({QStringLiteral(MNEMORA_SOUND_PLUGIN_DIR)}); \
-        TestObject test;                                                           \
-        return QTest::qExec(&test, argc, argv);                                    \
+#define MNEMORA_TEST_MAIN(TestObject)                       \
+    int main(int argc, char** argv)                         \
+    {                                                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        int appArgc = 1;                                    \
+        tk::TApplication app(appArgc, argv);                \
+        app.setTitle(QStringLiteral("Mnemora"));            \
+        TestObject test;                                    \
+        return QTest::qExec(&test, argc, argv);             \
     }

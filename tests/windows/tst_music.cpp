@@ -5,9 +5,9 @@
 #include "MusicFixture.h"
 #include "TestMain.h"
 
+#include "audio/MediaPlayer.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/MediaPlayer.h"
 #include "toolkit/Timer.h"
 
 #include <QSignalSpy>

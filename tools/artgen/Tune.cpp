@@ -12,12 +12,16 @@ namespace {
 using synth::Note;
 using synth::Voice;
 
-// A gentle tune in F major, 104 beats a minute, four beats a bar:
-// two bars of broken chords, a theme of eight bars, a middle part of eight,
-// the theme's first half again and a two-bar close.
-constexpr double beat = 60.0 / 104.0;
+// A gentle tune in F major, 96 beats a minute, four beats a bar, in eight
+// parts: four bars of broken chords; the theme (A); the theme varied (A'),
+// with a cadence that climbs; a middle part (B); a quieter part in D minor
+// (C), where the drums rest for four bars; the theme again, doubled an
+// octave lower (A''); the middle part again (B'); and a close that thins
+// out to the broken chords of the opening, so that the next start follows
+// on from it.
+constexpr double beat = 60.0 / 96.0;
 constexpr double bar = 4.0 * beat;
-constexpr int bars = 24;
+constexpr int bars = 56;
 
 // The score is laid out by hand, a bar or a phrase a line.
 // clang-format off
@@ -26,6 +30,7 @@ enum : int {
     F2 = 41, G2 = 43, A2 = 45, Bb2 = 46, C3 = 48, D3 = 50,
     F3 = 53, G3 = 55, A3 = 57, Bb3 = 58, C4 = 60, D4 = 62, E4 = 64,
     F4 = 65, G4 = 67, A4 = 69, Bb4 = 70, C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81,
+    Bb5 = 82,
     Rest = 0,
 };
 
@@ -37,11 +42,14 @@ constexpr Chord F{F2, 4}, Dm{D3 - 12, 3}, Bb{Bb2, 4}, C{C3, 4}, Gm{G2, 3}, Am{A2
 
 // The chord of each half bar.
 constexpr std::array<Chord, std::size_t{bars} * 2> harmony = {
-    F, F, F, F,                                          // opening
-    F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,  // theme
-    Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, Am, Am, Bb, Bb, C, C,  // middle
-    F, F, Dm, Dm, Bb, C, F, F,                           // theme again
-    Bb, Bb, F, F,                                        // close
+    F, F, Dm, Dm, Bb, Bb, C, C,                              // opening
+    F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,   // A
+    F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Bb, C, F, F,   // A'
+    Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, Am, Am, Bb, Bb, C, C,  // B
+    Dm, Dm, Bb, Bb, F, F, C, C, Dm, Dm, Bb, Bb, Gm, Gm, C, C,    // C
+    F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,   // A''
+    Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, Am, Am, Bb, Bb, C, C,  // B'
+    F, F, Bb, Bb, F, C, F, F,                                // close
 };
 
 struct Step {
@@ -49,9 +57,8 @@ struct Step {
     double beats;
 };
 
-// The melody, bar by bar from bar 3.
-const std::vector<Step> melody = {
-    // theme
+// The parts of the melody, eight bars each but the close.
+const std::vector<Step> theme = {
     {A4, 1}, {C5, 1}, {F5, 1.5}, {E5, 0.5},
     {D5, 1.5}, {C5, 0.5}, {A4, 1}, {D5, 1},
     {D5, 1}, {C5, 0.5}, {Bb4, 0.5}, {F4, 1}, {Bb4, 1},
@@ -60,7 +67,18 @@ const std::vector<Step> melody = {
     {A5, 1.5}, {G5, 0.5}, {F5, 1}, {D5, 1},
     {Bb4, 1}, {D5, 1}, {E5, 1}, {G5, 1},
     {F5, 3}, {Rest, 1},
-    // middle
+};
+const std::vector<Step> themeVaried = {
+    {C5, 1}, {F5, 1}, {A5, 1.5}, {G5, 0.5},
+    {F5, 1.5}, {E5, 0.5}, {D5, 1}, {A4, 1},
+    {Bb4, 1}, {D5, 0.5}, {F5, 0.5}, {G5, 1}, {F5, 1},
+    {E5, 1.5}, {D5, 0.5}, {C5, 1}, {E5, 1},
+    {A5, 1.5}, {G5, 0.5}, {F5, 1}, {C5, 1},
+    {D5, 1}, {F5, 1}, {E5, 0.5}, {D5, 0.5}, {C5, 1},
+    {D5, 1}, {F5, 1}, {G5, 1}, {Bb5, 1},
+    {A5, 2}, {Rest, 1}, {F5, 1},
+};
+const std::vector<Step> middle = {
     {D5, 1.5}, {F5, 0.5}, {F5, 1}, {D5, 1},
     {E5, 1.5}, {G5, 0.5}, {G5, 1}, {E5, 1},
     {C5, 1}, {E5, 1}, {A5, 1.5}, {G5, 0.5},
@@ -69,19 +87,46 @@ const std::vector<Step> melody = {
     {E5, 1.5}, {C5, 0.5}, {A4, 1}, {C5, 1},
     {D5, 1}, {F5, 1}, {D5, 1}, {Bb4, 1},
     {C5, 1}, {E5, 1}, {G5, 1.5}, {Rest, 0.5},
-    // theme again
-    {A4, 1}, {C5, 1}, {F5, 1.5}, {E5, 0.5},
-    {D5, 1.5}, {C5, 0.5}, {A4, 1}, {D5, 1},
-    {D5, 1}, {Bb4, 1}, {C5, 1}, {E5, 1},
-    {F5, 2}, {C5, 1}, {A4, 1},
-    // close
-    {Bb4, 1}, {D5, 1}, {F5, 1}, {D5, 1},
+};
+const std::vector<Step> minorPart = {
+    {A4, 2}, {D5, 1}, {F5, 1},
+    {F5, 1.5}, {E5, 0.5}, {D5, 2},
+    {C5, 2}, {A4, 1}, {C5, 1},
+    {G4, 3}, {Rest, 1},
+    {A4, 1}, {D5, 1}, {E5, 1}, {F5, 1},
+    {G5, 1.5}, {F5, 0.5}, {D5, 2},
+    {Bb4, 1}, {D5, 1}, {G5, 1}, {F5, 1},
+    {E5, 2}, {D5, 1}, {C5, 1},
+};
+const std::vector<Step> close = {
+    {A4, 1}, {C5, 1}, {F5, 2},
+    {D5, 1}, {Bb4, 1}, {D5, 1}, {F5, 1},
+    {C5, 2}, {E5, 2},
     {F5, 4},
 };
+
+struct Part {
+    int firstBar;
+    const std::vector<Step>* melody;
+    bool doubled; // a second bell an octave lower
+};
+const std::array<Part, 7> parts = {{
+    {4, &theme, false},
+    {12, &themeVaried, false},
+    {20, &middle, false},
+    {28, &minorPart, false},
+    {36, &theme, true},
+    {44, &middle, false},
+    {52, &close, false},
+}};
 // clang-format on
 
-constexpr int firstMelodyBar = 2;
-constexpr int firstDrumBar = 2;
+// Whether the soft drums play in a bar: not in the opening, not in the
+// first half of the quiet part, and not in the last two bars.
+bool drumsIn(int b)
+{
+    return b >= 5 && !(b >= 28 && b < 32) && b < bars - 2;
+}
 
 } // namespace
 
@@ -98,12 +143,18 @@ std::vector<Note> score()
     auto touch = [&](float base) { return base * (0.92f + 0.08f * humanise.uniform()); };
 
     // Melody.
-    double t = firstMelodyBar * bar;
-    for (const Step& s : melody) {
-        if (s.pitch != Rest)
-            notes.push_back(
-                {t, s.beats * beat * 0.92, static_cast<double>(s.pitch), touch(0.9f), Voice::Bell});
-        t += s.beats * beat;
+    for (const Part& part : parts) {
+        double t = part.firstBar * bar;
+        for (const Step& s : *part.melody) {
+            if (s.pitch != Rest) {
+                notes.push_back({t, s.beats * beat * 0.92, static_cast<double>(s.pitch),
+                                 touch(0.9f), Voice::Bell});
+                if (part.doubled)
+                    notes.push_back({t, s.beats * beat * 0.92, static_cast<double>(s.pitch - 12),
+                                     touch(0.4f), Voice::Bell});
+            }
+            t += s.beats * beat;
+        }
     }
 
     for (int b = 0; b < bars; ++b) {
@@ -142,7 +193,7 @@ std::vector<Note> score()
                 notes.push_back({h0, 2 * beat * 0.98, static_cast<double>(p), 0.8f, Voice::Pad});
 
             // Bass: the root, long then short.
-            if (b >= 1) {
+            if (b >= 2) {
                 notes.push_back(
                     {h0, beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
                 notes.push_back({h0 + beat * 1.5, beat * 0.4,
@@ -152,7 +203,7 @@ std::vector<Note> score()
 
             // Soft drums: a kick on the first and third beats, a shaker on
             // the off-beats.
-            if (b >= firstDrumBar) {
+            if (drumsIn(b)) {
                 notes.push_back({h0, 0.1, 36.0, touch(0.85f), Voice::Kick});
                 for (int i = 0; i < 2; ++i)
                     notes.push_back(

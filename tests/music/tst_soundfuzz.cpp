@@ -1,29 +1,33 @@
-// A seeded mutation fuzzer for the WAV reader. It starts from good and
-// broken files, mutates them (bit flips, byte changes, truncation, size and
-// count fields set to extremes, inserted and duplicated bytes) and feeds
-// each result to the reader for a few seconds. Every input must either be
-// refused with a proper message or be accepted with a header that makes
-// sense. Each input lies in a heap block of exactly its size, so under
-// AddressSanitizer a read past its end is caught.
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// A seeded mutation fuzzer for opening the music file. It starts from good
+// and broken files in several encodings, mutates them (bit flips, byte
+// changes, truncation, size and count fields set to extremes, inserted and
+// duplicated bytes) and opens each result as a file for a few seconds.
+// Every input must either be refused with a proper message, or be accepted
+// with a format the output plays and then decode to its end without a
+// crash or a hang. Under AddressSanitizer, libsndfile's reads are checked
+// too.
 //
 // MNEMORA_FUZZ_SECONDS and MNEMORA_FUZZ_SEED change the run time (default
 // 3 s) and the seed.
 
 #include "WavFixtures.h"
 
+#include "audio/SoundFile.h"
 #include "toolkit/Exception.h"
-#include "toolkit/WavFile.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <vector>
 
 using namespace wav;
 
-class TestWavFuzz : public QObject {
+class TestSoundFuzz : public QObject {
     Q_OBJECT
 private slots:
     void mutatedHeadersAreHandled();
@@ -48,6 +52,18 @@ QList<QByteArray> seeds()
         riff(chunk("fmt ", fmtBody(0x55, 2, 44100, 16)) + chunk("data", "abcd")),
         riff(fmt, "AVI "),
         "RIFF",
+        // Encodings that libsndfile decodes in blocks or by table.
+        riff(chunk("fmt ", fmtBody(3, 2, 8000, 32)) + chunk("data", QByteArray(64, '\0'))),
+        riff(chunk("fmt ", fmtBody(7, 1, 8000, 8)) + chunk("data", QByteArray(50, 'x'))),
+        riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + chunk("data", QByteArray(50, 'y'))),
+        riff(chunk("fmt ",
+                   le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4) + le16(2)
+                       + le16(505))
+             + chunk("data", QByteArray(512, 'z'))),
+        riff(chunk("fmt ",
+                   le16(0x31) + le16(1) + le32(8000) + le32(1625) + le16(65) + le16(0) + le16(2)
+                       + le16(320))
+             + chunk("data", QByteArray(130, 'g'))),
     };
 }
 
@@ -152,7 +168,7 @@ QString hexDump(const QByteArray& b)
 
 } // namespace
 
-void TestWavFuzz::mutatedHeadersAreHandled()
+void TestSoundFuzz::mutatedHeadersAreHandled()
 {
     bool ok = false;
     const int seconds = qEnvironmentVariableIntValue("MNEMORA_FUZZ_SECONDS", &ok);
@@ -161,11 +177,11 @@ void TestWavFuzz::mutatedHeadersAreHandled()
         ? quint32(qEnvironmentVariableIntValue("MNEMORA_FUZZ_SEED"))
         : 0x5EED0001u;
 
-    const QString name = QStringLiteral("fuzz.wav");
-    const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(name);
+    const QString path = dir.filePath(QStringLiteral("fuzz.wav"));
+    const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(path);
+    std::vector<float> buffer(size_t(512) * tk::SoundFile::kMaxChannels);
 
     QList<QByteArray> pool = seeds();
     Mutator mutator(seed);
@@ -185,22 +201,30 @@ void TestWavFuzz::mutatedHeadersAreHandled()
                 .arg(hexDump(input));
         };
 
-        // Exactly as big as the input: no slack to read into unnoticed.
-        const auto block = std::make_unique<char[]>(size_t(input.size()));
-        std::copy(input.begin(), input.end(), block.get());
+        QVERIFY(write(path, input));
         try {
-            const tk::WavFormat f =
-                tk::WavFile::parse(QByteArrayView(block.get(), input.size()), name);
+            const auto sound = tk::SoundFile::open(path);
+            const tk::SoundFormat& f = sound->format();
             ++accepted;
-            const bool sane = f.channels >= 1 && f.sampleRate >= 1
-                && (f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24
-                    || f.bitsPerSample == 32)
-                && f.blockAlign == f.channels * f.bitsPerSample / 8 && f.dataOffset >= 20
-                && f.dataSize > 0 && f.dataOffset + f.dataSize <= input.size()
-                && f.frames == f.dataSize / f.blockAlign && f.frames >= 1
+            const bool sane = f.channels >= 1 && f.channels <= tk::SoundFile::kMaxChannels
+                && f.sampleRate >= tk::SoundFile::kMinRate
+                && f.sampleRate <= tk::SoundFile::kMaxRate && f.frames >= 1
                 && f.durationMs == f.frames * 1000 / f.sampleRate;
             if (!sane)
-                QFAIL(qPrintable(QStringLiteral("accepted a nonsensical header: ") + where()));
+                QFAIL(qPrintable(QStringLiteral("accepted a nonsensical format: ") + where()));
+            // It decodes to its end, or to where the file gives out; a
+            // header that claims more than the file holds is read up to a
+            // bound.
+            qint64 total = 0;
+            for (qint64 n = 1; n > 0 && total < 1'000'000;) {
+                n = sound->read(buffer.data(), 512);
+                total += n;
+            }
+            if (total > f.frames)
+                QFAIL(qPrintable(QStringLiteral("decoded more frames than the file has: ")
+                                 + where()));
+            if (f.frames > 1 && !sound->seek(f.frames / 2))
+                qDebug("no seek: %s", qPrintable(where()));
             // Accepted files become material for more mutations.
             if (pool.size() < 64)
                 pool.append(input);
@@ -213,21 +237,13 @@ void TestWavFuzz::mutatedHeadersAreHandled()
         } catch (const std::exception& e) {
             QFAIL(qPrintable(QStringLiteral("unexpected exception %1: %2").arg(e.what(), where())));
         }
-
-        // Now and then the same input through a real file.
-        if (runs % 256 == 0) {
-            QVERIFY(write(path, input));
-            try {
-                tk::WavFile::read(path);
-            } catch (const tk::Exception&) {}
-        }
     }
     qInfo("%lld inputs in %lld ms, %lld accepted (seed 0x%x)", runs, clock.elapsed(), accepted,
           seed);
     QVERIFY2(accepted > 0,
              "the mutations never produced a playable file: the fuzzer is not "
-             "reaching the reader's accepting paths");
+             "reaching the decoder");
 }
 
-QTEST_GUILESS_MAIN(TestWavFuzz)
-#include "tst_wavfuzz.moc"
+QTEST_GUILESS_MAIN(TestSoundFuzz)
+#include "tst_soundfuzz.moc"

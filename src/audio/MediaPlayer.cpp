@@ -1,11 +1,10 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MediaPlayer.h"
 
-#include "Exception.h"
-#include "PcmStream.h"
 #include "SoundOutput.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -15,10 +14,14 @@ namespace tk {
 
 namespace {
 
-// How long the back end waits at most for a shown window's first paint,
-// for a window that the window system never exposes (one shown minimised,
-// say).
+// How long the output waits at most for a shown window's first paint, for
+// a window that the window system never exposes (one shown minimised, say).
 constexpr int kMaxExposeWaitMs = 1000;
+
+// How late a piece may end behind its clock while the output says it has
+// not been heard to the end yet (a server that stopped answering): past
+// that, it has ended anyway.
+constexpr qint64 kMaxEndLagMs = 2000;
 
 // Whether a window has been shown but not yet exposed, and so not painted.
 bool windowAwaitingFirstPaint()
@@ -37,7 +40,7 @@ TMediaPlayer::TMediaPlayer(QObject* parent)
 {
     m_endTimer.setSingleShot(true);
     m_endTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_endTimer, &QTimer::timeout, this, &TMediaPlayer::onEnd);
+    connect(&m_endTimer, &QTimer::timeout, this, &TMediaPlayer::onEndTimer);
 }
 
 TMediaPlayer::~TMediaPlayer()
@@ -48,9 +51,7 @@ TMediaPlayer::~TMediaPlayer()
 void TMediaPlayer::open()
 {
     close();
-    m_format = WavFile::read(m_fileName);
-    m_path = QFileInfo(m_fileName).absoluteFilePath();
-    m_open = true;
+    m_file = SoundFile::open(m_fileName);
     const quint64 openCount = ++m_openCount;
     // Runs once the event loop does.
     QTimer::singleShot(0, this, [this, openCount] {
@@ -61,14 +62,14 @@ void TMediaPlayer::open()
 
 void TMediaPlayer::startBackendWhenIdle()
 {
-    if (!m_open || m_failed || isBackendReady())
+    if (!isOpen() || isBackendReady())
         return;
     if (!windowAwaitingFirstPaint()) {
         startBackend();
         return;
     }
     // Wait for the window to be exposed; its first paint happens while the
-    // expose is handled, and the back end starts right after that.
+    // expose is handled, and the output starts right after that.
     if (!m_waitingForExpose) {
         m_waitingForExpose = true;
         QCoreApplication::instance()->installEventFilter(this);
@@ -99,59 +100,61 @@ bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 
 void TMediaPlayer::startBackend()
 {
-    if (!m_open || m_failed || isBackendReady())
+    if (!isOpen() || isBackendReady())
         return;
-    // The file is read again as it is now: one removed or changed since
-    // the open leaves the player silent.
-    auto stream = std::make_unique<PcmStream>();
-    try {
-        stream->openFile(m_path, m_format);
-    } catch (const Exception&) {
-        m_failed = true;
-        m_playRequested = false;
-        return;
-    }
-    // Without a sound output the piece plays on its clock alone.
-    m_output = createDefaultSoundOutput(stream->layout());
-    m_stream = std::move(stream);
-
+    // Connects in the background; a play right away waits in the output
+    // for the connection rather than here.
+    m_output = createDefaultSoundOutput();
     if (m_playRequested) {
         m_playRequested = false;
         play();
     }
 }
 
-void TMediaPlayer::dropBackend()
+qint64 TMediaPlayer::playedMs() const
 {
-    m_endTimer.stop();
-    m_playing = false;
-    m_anchorMs = 0;
-    // The output reads from the stream, so it goes first.
-    m_output.reset();
-    m_stream.reset();
+    const qint64 heard = m_output ? m_output->heardFrames() : -1;
+    if (heard >= 0)
+        return heard * 1000 / m_file->format().sampleRate;
+    return m_clock->nowMs() - m_startedAtMs;
 }
 
 // A piece whose end has come while the end timer's tick is still on its way
 // (the thread was busy) is treated as ended at once.
 void TMediaPlayer::finishIfEnded()
 {
-    if (m_playing && clockMs() >= length())
-        onEnd();
+    if (m_playing && m_anchorMs + playedMs() >= length())
+        end();
 }
 
-void TMediaPlayer::onEnd()
+void TMediaPlayer::onEndTimer()
 {
     if (!m_playing)
         return;
+    const qint64 left = length() - (m_anchorMs + playedMs());
+    const qint64 late = m_clock->nowMs() - m_startedAtMs - (length() - m_anchorMs);
+    if (left <= 0 || late >= kMaxEndLagMs) {
+        end();
+        return;
+    }
+    // The sound started later than the clock, or paused on its way: its
+    // end comes that much later.
+    m_endTimer.start(int(std::min(left, kMaxEndLagMs - late)) + 1);
+}
+
+void TMediaPlayer::end()
+{
     m_endTimer.stop();
     m_playing = false;
     m_anchorMs = length();
-    // The sound output plays what it still holds and then stops by itself.
+    // Everything has been heard; the output lets go of the file.
+    if (m_output)
+        m_output->stop();
 }
 
 void TMediaPlayer::play()
 {
-    if (!m_open || m_failed)
+    if (!isOpen())
         return;
     if (!isBackendReady()) {
         m_playRequested = true;
@@ -166,56 +169,35 @@ void TMediaPlayer::play()
         m_anchorMs = 0;
     }
     m_playing = true;
-    m_sinceAnchor.start();
+    m_startedAtMs = m_clock->nowMs();
     m_endTimer.start(int(length() - m_anchorMs));
-    startSound();
+    const SoundFormat& format = m_file->format();
+    // The first frame of the millisecond the piece stands at.
+    m_output->start(m_file.get(), m_anchorMs * format.sampleRate / 1000);
 }
 
 void TMediaPlayer::stop()
 {
-    if (!m_open || m_failed)
+    if (!isOpen())
         return;
     if (!isBackendReady()) {
         m_playRequested = false;
         return;
     }
-    finishIfEnded();
-    if (!m_playing)
-        return;
-    m_anchorMs = position();
+    // Whatever the player's state, the sound stops: a piece just ended
+    // may still be sounding its last hundredths of a second.
+    if (m_playing)
+        m_anchorMs = position();
     m_playing = false;
     m_endTimer.stop();
-    stopSound();
+    m_output->stop();
 }
 
 void TMediaPlayer::rewind()
 {
     stop();
-    if (!isBackendReady())
-        return;
-    stopSound(); // also the tail of a piece that has just ended
-    m_anchorMs = 0;
-}
-
-void TMediaPlayer::startSound()
-{
-    if (!m_output)
-        return;
-    m_stream->seekToMs(m_anchorMs);
-    m_output->start(m_stream.get());
-    // An output that fails, now or later, is let go: the piece goes on
-    // silently.
-    if (m_output->hasFailed())
-        m_output.reset();
-}
-
-void TMediaPlayer::stopSound()
-{
-    if (!m_output)
-        return;
-    m_output->stop();
-    if (m_output->hasFailed())
-        m_output.reset();
+    if (isBackendReady())
+        m_anchorMs = 0;
 }
 
 void TMediaPlayer::close()
@@ -225,22 +207,23 @@ void TMediaPlayer::close()
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(this);
     }
-    dropBackend();
-    ++m_openCount; // cancels a pending back-end start
-    m_open = false;
-    m_failed = false;
+    m_endTimer.stop();
+    m_playing = false;
+    m_anchorMs = 0;
+    // The output reads from the file, so it goes first.
+    m_output.reset();
+    m_file.reset();
+    ++m_openCount; // cancels a pending output start
     m_playRequested = false;
-    m_path.clear();
-    m_format = {};
 }
 
 bool TMediaPlayer::isPlaying() const
 {
-    if (!m_open || m_failed)
+    if (!isOpen())
         return false;
     if (!isBackendReady())
         return m_playRequested;
-    return m_playing && clockMs() < length();
+    return m_playing && position() < length();
 }
 
 qint64 TMediaPlayer::position() const
@@ -249,7 +232,12 @@ qint64 TMediaPlayer::position() const
         return 0;
     if (!m_playing)
         return m_anchorMs;
-    return std::min(clockMs(), length());
+    return std::min(m_anchorMs + playedMs(), length());
+}
+
+bool TMediaPlayer::hasSoundOutput() const
+{
+    return m_output && m_output->isConnected();
 }
 
 } // namespace tk
