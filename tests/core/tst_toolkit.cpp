@@ -128,6 +128,28 @@ private slots:
         QCOMPARE(form.clientSize(), QSize(100, 80));
     }
 
+    void aWindowIsKeptWithinReach_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("placed");
+        // The free area of a 640 x 480 screen under a 24-pixel top panel.
+        QTest::newRow("inside") << QRect(207, 116, 300, 200) << QPoint(207, 116);
+        QTest::newRow("touching the corner") << QRect(340, 280, 300, 200) << QPoint(340, 280);
+        QTest::newRow("off the right and bottom") << QRect(400, 350, 300, 200) << QPoint(340, 280);
+        QTest::newRow("off the left and under the panel")
+            << QRect(-29, -20, 300, 200) << QPoint(0, 24);
+        QTest::newRow("wider than the area") << QRect(-29, 100, 699, 200) << QPoint(0, 100);
+        QTest::newRow("larger than the area") << QRect(-29, -20, 699, 541) << QPoint(0, 24);
+        QTest::newRow("just as large") << QRect(5, 30, 640, 456) << QPoint(0, 24);
+    }
+
+    void aWindowIsKeptWithinReach()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(tk::TForm::keptInside(frame, QRect(0, 24, 640, 456)), placed);
+    }
+
     void aPictureIsCopiedOnAssignment()
     {
         QImage source(4, 4, QImage::Format_RGB32);

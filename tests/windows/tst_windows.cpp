@@ -379,6 +379,21 @@ private slots:
         QCOMPARE(frmHelp, nullptr);
         QCOMPARE(frmAbout, nullptr);
     }
+
+    // Every showing creates a window through the application and destroys
+    // it; a destroyed window must not stay on the application's list.
+    void showingWindowsLeavesTheWindowListAsItWas()
+    {
+        const QList<tk::TForm*> before = tk::TApplication::instance()->forms();
+        ModalAnswerer answer([](QWidget* w) { w->close(); });
+        for (int i = 0; i < 100; ++i) {
+            frmMain->Easy1Click();
+            frmMain->Help2Click();
+            frmMain->About1Click();
+        }
+        QCOMPARE(tk::TApplication::instance()->forms(), before);
+        QCOMPARE(before.size(), 4);
+    }
 };
 
 MNEMORA_TEST_MAIN(TestWindows)
