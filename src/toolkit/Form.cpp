@@ -141,7 +141,9 @@ void TForm::place()
     if (const auto frame = desktop::announcedFrame(window))
         lastFrameOf(m_border) = *frame;
     const QMargins& frame = lastFrameOf(m_border);
-    move(framePlace(frame) + QPoint(frame.left(), frame.top()));
+    // setGeometry() places the client area; move() would place what Qt
+    // takes for the frame, which before the window is mapped is nothing.
+    setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
     m_settling = true;
     window->installEventFilter(this);
 }
@@ -155,7 +157,7 @@ void TForm::settle()
     lastFrameOf(m_border) = frame;
     const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
     if (geometry().topLeft() != wanted)
-        move(wanted);
+        setGeometry(QRect(wanted, size()));
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
