@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QString>
 
@@ -14,39 +15,65 @@ namespace art {
 
 namespace {
 
-QImage load(const QString& name)
+// Whether the screens are dense enough for the pictures drawn at twice
+// their size: at a device pixel ratio above 1 (1.5 as well, where the
+// larger picture is scaled down as it is drawn, more smoothly than the
+// smaller one would be scaled up).
+bool dense()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+// A picture of the resources, decoded once; the controls it is assigned to
+// share it (QImage copies on write, and nothing writes to these).
+QImage resource(const QString& file, qreal ratio = 1.0)
 {
     static const bool ready = (initPictures(), true);
     Q_UNUSED(ready);
-    // Each picture is decoded once; the controls it is assigned to share it
-    // (QImage copies on write, and nothing writes to these).
     static QHash<QString, QImage> decoded;
-    auto it = decoded.find(name);
-    if (it == decoded.end())
-        it = decoded.insert(name, QImage(QStringLiteral(":/pictures/") + name));
+    auto it = decoded.find(file);
+    if (it == decoded.end()) {
+        QImage image(QStringLiteral(":/pictures/") + file);
+        // Drawn at its own size, a picture at twice the size shows each of
+        // its pixels as one device pixel.
+        image.setDevicePixelRatio(ratio);
+        it = decoded.insert(file, image);
+    }
     return *it;
+}
+
+// `base` + ".jpg", or `base` + "@2x.jpg" on dense screens.
+QImage load(const QString& base)
+{
+    if (dense())
+        return resource(base + QStringLiteral("@2x.jpg"), 2.0);
+    return resource(base + QStringLiteral(".jpg"));
 }
 
 } // namespace
 
 QImage titlePicture()
 {
-    return load(QStringLiteral("title.jpg"));
+    return load(QStringLiteral("title"));
 }
 
 QImage numberFace(int k)
 {
-    return load(QStringLiteral("face%1.jpg").arg(k, 2, 10, QLatin1Char('0')));
+    return load(QStringLiteral("face%1").arg(k, 2, 10, QLatin1Char('0')));
 }
 
 QImage musicLogo()
 {
-    return load(QStringLiteral("logo.jpg"));
+    return load(QStringLiteral("logo"));
 }
 
 QIcon windowIcon()
 {
-    return {QPixmap::fromImage(load(QStringLiteral("mnemora.ico")))};
+    // Both sizes, whatever the screens: Qt hands the window manager every
+    // size an icon has, and picks the one that fits where it draws it.
+    QIcon icon(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
+    icon.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
+    return icon;
 }
 
 } // namespace art

@@ -5,14 +5,30 @@
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
+#include "toolkit/Desktop.h"
+
+#include <cstdio>
 
 namespace shell {
+
+bool findDesktop()
+{
+    if (tk::desktop::findDisplay())
+        return true;
+    std::fputs("Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, "
+               "and none was found.\n",
+               stderr);
+    return false;
+}
 
 int runMnemora(tk::TApplication& app)
 {
     int code = 0;
     try {
         app.setTitle(QStringLiteral("Mnemora"));
+        // The name under which docks and task bars find the program's icon
+        // and name (on Wayland, the windows' app id).
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mnemora"));
         app.createForm(frmMain);
         app.createForm(frmAbout);
         app.createForm(frmEasy);

@@ -3,6 +3,8 @@
 
 int main(int, char** argv)
 {
+    if (!shell::findDesktop())
+        return 1;
     // The program takes no arguments: Qt sees none either.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -32,6 +32,7 @@ void TApplication::setTitle(const QString& title)
 void TApplication::adopt(TForm* form)
 {
     m_forms.append(form);
+    connect(form, &QObject::destroyed, this, [this, form] { m_forms.removeOne(form); });
     if (!m_mainForm)
         m_mainForm = form;
 }
@@ -46,10 +47,8 @@ int TApplication::run()
 
 void TApplication::destroyForms()
 {
-    while (!m_forms.isEmpty()) {
-        QPointer<TForm> form = m_forms.takeLast();
-        delete form.data();
-    }
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast();
 }
 
 QString TApplication::exceptionText(const QString& message)

@@ -45,6 +45,10 @@ public:
 
     TForm* mainForm() const { return m_mainForm; }
 
+    // The forms the application owns, oldest first; a form destroyed
+    // before the end takes itself off.
+    const QList<TForm*>& forms() const { return m_forms; }
+
     // Shows the main form and dispatches events until it closes.
     int run();
 
@@ -75,7 +79,7 @@ private:
 
     QString m_title;
     QPointer<TForm> m_mainForm;
-    QList<QPointer<TForm>> m_forms;
+    QList<TForm*> m_forms;
 };
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "Timer.h"
 
 #include <QCloseEvent>
@@ -9,8 +10,24 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tk {
+
+namespace {
+
+// The frame the window manager last drew, by kind of border: the guess for
+// a form whose window manager does not say beforehand what it will draw.
+QMargins lastFrame[2];
+
+QMargins& lastFrameOf(TForm::Border border)
+{
+    return lastFrame[border == TForm::Border::Single ? 0 : 1];
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
@@ -85,18 +102,70 @@ void TForm::setDefaultButton(QPushButton* button)
     }
 }
 
-void TForm::place()
+QPoint TForm::keptInside(const QRect& frame, const QRect& area)
 {
-    if (m_position == Position::Designed) {
-        move(m_designedPos);
-        return;
-    }
+    auto along = [](int place, int length, int start, int room) {
+        if (length >= room)
+            return start;
+        return std::clamp(place, start, start + room - length);
+    };
+    return {along(frame.x(), frame.width(), area.x(), area.width()),
+            along(frame.y(), frame.height(), area.y(), area.height())};
+}
+
+QPoint TForm::framePlace(const QMargins& frame) const
+{
+    QRect outer(m_designedPos, size().grownBy(frame));
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
+        return outer.topLeft();
+    if (m_position == Position::ScreenCenter)
+        outer.moveCenter(screen->geometry().center());
+    return keptInside(outer, screen->availableGeometry());
+}
+
+// The design places the frame that the window manager draws, and that
+// frame is known only once the window manager has drawn it. So it is asked
+// beforehand what it will draw; where it cannot say, the frame it drew last
+// time stands in, and the place is corrected as soon as the window shows.
+// The client area is what gets placed, not the frame: window managers agree
+// on where a client area goes (static gravity), less on frames.
+void TForm::place()
+{
+    QWindow* window = windowHandle();
+    if (!window)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+    // The menu bar is laid out on the first show; the size counts it.
+    if (layout())
+        layout()->activate();
+    if (const auto frame = desktop::announcedFrame(window))
+        lastFrameOf(m_border) = *frame;
+    const QMargins& frame = lastFrameOf(m_border);
+    // setGeometry() places the client area; move() would place what Qt
+    // takes for the frame, which before the window is mapped is nothing.
+    setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
+    m_settling = true;
+    window->installEventFilter(this);
+}
+
+void TForm::settle()
+{
+    m_settling = false;
+    QWindow* window = windowHandle();
+    window->removeEventFilter(this);
+    const QMargins frame = window->frameMargins();
+    lastFrameOf(m_border) = frame;
+    const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
+    if (geometry().topLeft() != wanted)
+        setGeometry(QRect(wanted, size()));
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_settling && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed())
+        settle();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 class QEventLoop;
 class QPushButton;
@@ -19,8 +21,8 @@ public:
         ToolWindow, // small caption with a close box only; fixed size
     };
     enum class Position {
-        ScreenCenter, // centred on the screen every time it is shown
-        Designed,     // the frame's top-left corner at designedPos()
+        ScreenCenter, // the frame centred on the screen every time it is shown
+        Designed,     // the frame's top-left corner at the designed point
     };
 
     explicit TForm(QWidget* parent = nullptr);
@@ -50,12 +52,21 @@ public:
     void showModal();
     bool isShownModal() const { return m_modalLoop != nullptr; }
 
+    // Where a frame of `frame`'s size and designed place goes on a screen
+    // whose free area (less panels) is `area`: moved inside where it
+    // would stick out, and with its top-left corner at the area's when it
+    // is larger, so that the menu bar and the close box can be reached.
+    static QPoint keptInside(const QRect& frame, const QRect& area);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPoint framePlace(const QMargins& frame) const;
     void place();
+    void settle();
 
     QWidget* m_client;
     Border m_border = Border::Single;
@@ -64,6 +75,7 @@ private:
     QPushButton* m_defaultButton = nullptr;
     bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
+    bool m_settling = false; // shown, and the frame not yet seen drawn
 };
 
 } // namespace tk

@@ -48,8 +48,11 @@ void TImage::paintEvent(QPaintEvent*)
     if (shown.isNull())
         return;
     QPainter painter(this);
+    // Stretched, and on screens of a device pixel ratio other than the
+    // picture's, the picture is scaled as it is drawn. At a ratio of 1 an
+    // unstretched picture is drawn pixel for pixel all the same.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), shown);
     } else {
         painter.drawImage(QPoint(0, 0), shown);

@@ -10,7 +10,9 @@ namespace tk {
 // A picture control. Assigning a picture gives the control its own copy
 // (QImage shares the pixels until either side writes, which nothing here
 // does). Without stretching the picture is drawn unscaled from the top-left
-// corner and clipped; with stretching it fills the control exactly.
+// corner and clipped; with stretching it fills the control exactly. A
+// picture's device pixel ratio is honoured: one of 2 is drawn at half its
+// pixel size, each pixel a device pixel on a screen of ratio 2.
 // Clicks pass through to the control underneath.
 class TImage : public QWidget {
     Q_OBJECT

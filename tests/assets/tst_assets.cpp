@@ -185,6 +185,8 @@ private slots:
     void titleMeanColour();
     void facesDistinctAndFilled();
     void icon();
+    void twiceTheSizeIsTheSamePicture_data();
+    void twiceTheSizeIsTheSamePicture();
     void music();
 };
 
@@ -199,6 +201,14 @@ void TestAssets::jpegFormat_data()
         QTest::newRow(face.file) << QString::fromLatin1(face.file) << face.width << face.height
                                  << 75;
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << 121 << 61 << 85;
+    // The same pictures at twice the size, for dense screens, in the same format.
+    QTest::newRow("title@2x") << QStringLiteral("title@2x.jpg") << 2 * 563 << 2 * 280 << 75;
+    for (const FaceFile& face : faceFiles) {
+        const QString file =
+            QString::fromLatin1(face.file).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
+        QTest::newRow(qPrintable(file)) << file << 2 * face.width << 2 * face.height << 75;
+    }
+    QTest::newRow("logo@2x") << QStringLiteral("logo@2x.jpg") << 2 * 121 << 2 * 61 << 85;
 }
 
 void TestAssets::jpegFormat()
@@ -366,6 +376,58 @@ void TestAssets::icon()
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(image.pixel(16, 16), qRgb(255, 255, 0));
+}
+
+// Scaled down to half, each picture drawn at twice the size comes out
+// close to the picture at its own size: the same drawing with more pixels.
+void TestAssets::twiceTheSizeIsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("twice");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("title") << "title.jpg"
+                           << "title@2x.jpg" << true;
+    for (const FaceFile& face : faceFiles) {
+        const QString file = QString::fromLatin1(face.file);
+        QString twice = file;
+        twice.replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
+        QTest::newRow(face.file) << file << twice << true;
+    }
+    QTest::newRow("logo") << "logo.jpg"
+                          << "logo@2x.jpg" << true;
+    QTest::newRow("icon") << "mnemora.ico"
+                          << "mnemora@2x.png" << true;
+    // What the measure tells apart: two numerals of much the same size.
+    QTest::newRow("face 6 is not face 9") << "face06.jpg"
+                                          << "face09@2x.jpg" << false;
+}
+
+void TestAssets::twiceTheSizeIsTheSamePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, twice);
+    QFETCH(bool, same);
+    const QImage one = picture(file).convertToFormat(QImage::Format_ARGB32);
+    const QImage two = picture(twice).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!one.isNull() && !two.isNull());
+    if (same)
+        QCOMPARE(two.size(), one.size() * 2);
+    const QImage half = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The mean difference of the colour channels, transparent pixels
+    // counting as black.
+    double sum = 0.0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = qPremultiply(one.pixel(x, y));
+            const QRgb b = qPremultiply(half.pixel(x, y));
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double mean = sum / (3.0 * one.width() * one.height());
+    // Measured: 3 to 5 for the faces and the logo, 8 for the title's fine
+    // veins and the icon's smooth edges; 31 between two different faces.
+    QVERIFY2((mean < 12.0) == same, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
 }
 
 void TestAssets::music()

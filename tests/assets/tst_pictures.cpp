@@ -1,6 +1,8 @@
 // The program takes its pictures from its own resources: with an empty
 // working folder, what the picture functions return is the committed
-// pictures, and the resources hold those files byte for byte.
+// pictures, and the resources hold those files byte for byte. Run at
+// scale factors 1, 1.5 and 2: on dense screens the pictures come at twice
+// their size with a device pixel ratio of 2, drawn at the same size.
 #include "art/Pictures.h"
 
 #include <QDir>
@@ -77,26 +79,47 @@ void TestPictures::fromResources()
     QFETCH(QString, file);
     QFETCH(PictureSource, source);
 
-    const QString committed = assets + QStringLiteral("/pictures/") + file;
-    const QString resource = QStringLiteral(":/pictures/") + file;
-    QVERIFY2(QFile::exists(resource), qPrintable(resource));
-    QCOMPARE(bytesOf(resource), bytesOf(committed));
+    for (const QString& name :
+         {file, QString(file).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"))}) {
+        const QString resource = QStringLiteral(":/pictures/") + name;
+        QVERIFY2(QFile::exists(resource), qPrintable(resource));
+        QCOMPARE(bytesOf(resource), bytesOf(assets + QStringLiteral("/pictures/") + name));
+    }
 
-    const QImage shown = source().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), decoded(committed).size());
-    QVERIFY(shown == decoded(committed));
+    const bool dense = qApp->devicePixelRatio() > 1.0;
+    QString expected = file;
+    if (dense)
+        expected.replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
+    const QImage committed = decoded(assets + QStringLiteral("/pictures/") + expected);
+    const QImage picture = source();
+    QCOMPARE(picture.devicePixelRatio(), dense ? 2.0 : 1.0);
+    const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), committed.size());
+    QVERIFY(shown == committed);
 }
 
 void TestPictures::windowIcon()
 {
     const QString resource = QStringLiteral(":/pictures/mnemora.ico");
     QCOMPARE(bytesOf(resource), bytesOf(assets + QStringLiteral("/pictures/mnemora.ico")));
+    QCOMPARE(bytesOf(QStringLiteral(":/pictures/mnemora@2x.png")),
+             bytesOf(assets + QStringLiteral("/pictures/mnemora@2x.png")));
     const QIcon icon = art::windowIcon();
     QVERIFY(!icon.isNull());
-    const QImage image = icon.pixmap(32, 32).toImage();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
+    // At its own size, on a screen of ratio 1, the hand-set 16-colour icon.
+    const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
-    QCOMPARE(image.pixel(16, 16), qRgb(255, 255, 0));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+             QImage(assets + QStringLiteral("/pictures/mnemora.ico"))
+                 .convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    // At twice the size, the one drawn for it.
+    const QImage twice = icon.pixmap(QSize(32, 32), 2.0).toImage();
+    QCOMPARE(twice.size(), QSize(64, 64));
+    QCOMPARE(twice.convertToFormat(QImage::Format_ARGB32),
+             QImage(assets + QStringLiteral("/pictures/mnemora@2x.png"))
+                 .convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestPictures)

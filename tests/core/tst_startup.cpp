@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -67,6 +68,50 @@ private slots:
         QVERIFY(windowSetComplete);
         QCOMPARE(shown, QStringList{QStringLiteral("frmMain")});
         QVERIFY(shownWindows().isEmpty());
+    }
+
+    void theProgramCallsItselfByItsDesktopEntry()
+    {
+        QTimer::singleShot(0, [] { frmMain->close(); });
+        shell::runMnemora(*tk::TApplication::instance());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Mnemora"));
+    }
+
+    // Without a display Qt would abort and advise reinstalling; the
+    // program says what is missing instead.
+    void withoutADesktopTheProgramSaysSoAndEnds_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("no display at all") << QStringList{};
+        QTest::newRow("an X display that is not there") << QStringList{"DISPLAY=:4093"};
+        QTest::newRow("a Wayland display that is not there")
+            << QStringList{"WAYLAND_DISPLAY=wayland-4093"};
+        QTest::newRow("X11 asked for, none there")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4093"};
+        QTest::newRow("Wayland asked for, none there") << QStringList{"QT_QPA_PLATFORM=wayland"};
+    }
+
+    void withoutADesktopTheProgramSaysSoAndEnds()
+    {
+        QFETCH(QStringList, environment);
+        QTemporaryDir runtime; // an empty XDG_RUNTIME_DIR: no Wayland socket in it
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const QString& entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MNEMORA_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(errors,
+                 QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show its "
+                                "windows, and none was found.\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
     void aBadMusicFileEndsStartUpWithOneReport_data()

@@ -128,6 +128,63 @@ private slots:
         QCOMPARE(form.clientSize(), QSize(100, 80));
     }
 
+    void aWindowIsKeptWithinReach_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("placed");
+        // The free area of a 640 x 480 screen under a 24-pixel top panel.
+        QTest::newRow("inside") << QRect(207, 116, 300, 200) << QPoint(207, 116);
+        QTest::newRow("touching the corner") << QRect(340, 280, 300, 200) << QPoint(340, 280);
+        QTest::newRow("off the right and bottom") << QRect(400, 350, 300, 200) << QPoint(340, 280);
+        QTest::newRow("off the left and under the panel")
+            << QRect(-29, -20, 300, 200) << QPoint(0, 24);
+        QTest::newRow("wider than the area") << QRect(-29, 100, 699, 200) << QPoint(0, 100);
+        QTest::newRow("larger than the area") << QRect(-29, -20, 699, 541) << QPoint(0, 24);
+        QTest::newRow("just as large") << QRect(5, 30, 640, 456) << QPoint(0, 24);
+    }
+
+    void aWindowIsKeptWithinReach()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(tk::TForm::keptInside(frame, QRect(0, 24, 640, 456)), placed);
+    }
+
+    // On a screen of device pixel ratio 2 a picture of ratio 2 shows each
+    // of its pixels as one device pixel, at half its pixel size in the
+    // window, stretched to a control of that size or not.
+    void aPictureOfRatioTwoShowsEveryPixel_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("unstretched") << false;
+        QTest::newRow("stretched") << true;
+    }
+
+    void aPictureOfRatioTwoShowsEveryPixel()
+    {
+        QFETCH(bool, stretch);
+        QImage stripes(8, 8, QImage::Format_RGB32);
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y)
+                stripes.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+        stripes.setDevicePixelRatio(2.0);
+        tk::TImage image;
+        image.resize(stretch ? QSize(4, 4) : QSize(6, 6));
+        image.setStretch(stretch);
+        image.setPicture(stripes);
+
+        QImage screen(12, 12, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(2.0);
+        screen.fill(Qt::white);
+        image.render(&screen, {}, {}, QWidget::DrawChildren); // no background
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const QRgb expected = x < 8 && y < 8 ? stripes.pixel(x, y) : qRgb(255, 255, 255);
+                QCOMPARE(screen.pixel(x, y), expected);
+            }
+        }
+    }
+
     void aPictureIsCopiedOnAssignment()
     {
         QImage source(4, 4, QImage::Format_RGB32);

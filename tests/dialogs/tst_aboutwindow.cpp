@@ -1,3 +1,4 @@
+#include "Activate.h"
 #include "TestMain.h"
 
 #include "art/Pictures.h"
@@ -183,7 +184,7 @@ void AboutWindowTest::closes()
     QVERIFY(w.OKButton->isDefault());
     bool acted = false;
     QTimer::singleShot(0, &w, [&] {
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activate(&w));
         QVERIFY(w.isShownModal());
         acted = true;
         switch (how) {

@@ -1,3 +1,4 @@
+#include "Activate.h"
 #include "TestMain.h"
 
 #include "art/Pictures.h"
@@ -139,7 +140,7 @@ void HelpWindowTest::button()
     QVERIFY(!w.Button1->isDefault());
 
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(activate(&w));
     QCOMPARE(QApplication::focusWidget(), w.Button1);
     QTest::keyClick(&w, Qt::Key_Escape); // no cancel button
     QVERIFY(w.isVisible());
@@ -162,7 +163,7 @@ void HelpWindowTest::closes()
     TfrmHelp w;
     bool acted = false;
     QTimer::singleShot(0, &w, [&] {
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activate(&w));
         QVERIFY(w.isShownModal());
         acted = true;
         if (how == 0)

@@ -7,40 +7,42 @@
 #   play.sh PROGRAM OUTPUT_DIR        (starts its own X server)
 set -euo pipefail
 
-if [[ -z "${MNEMORA_E2E_INNER:-}" ]]; then
-    export MNEMORA_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 program=$1
 out=$2
 mkdir -p "$out"
-unset QT_QPA_PLATFORM
-
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 source "$(dirname "$0")/xwindow.sh"
+start_x 1024x768
 
 "$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+program_pid=$!
 
+# The title picture is there once a patch of it has the many shades of the
+# marble.
 title=$(window '^Mnemora$')
-sleep 0.3
-import -window "$title" "$out/title.png"
+title_painted() {
+    import -window "$title" "$out/title.png" 2>/dev/null || return 1
+    (( $(convert "$out/title.png" -crop 100x100+200+120 +repage -format '%k' info:) > 200 ))
+}
+until_true "the title picture is not shown" title_painted
 
 press "$title" F1
 game=$(window '^Mnemora - Small$')
 press "$game" F1
-sleep 0.3
-import -window "$game" "$out/game-closed.png"
 
 # The client area starts where the green score bar starts, below the menu
-# bar (one bevel row above the green).
-eval "$(xdotool getwindowgeometry --shell "$game")"
+# bar (one bevel row above the green); the boxes are dealt once box 1 shows
+# its line border.
 top=""
-for y in $(seq 0 80); do
-    if [[ $(pixel "$out/game-closed.png" 300 "$y") == "0,128,0" ]]; then top=$((y - 1)); break; fi
-done
-[[ -n "$top" ]] || fail "no green score bar"
+dealt() {
+    import -window "$game" "$out/game-closed.png" 2>/dev/null || return 1
+    top=""
+    for y in $(seq 0 80); do
+        if [[ $(pixel "$out/game-closed.png" 300 "$y") == "0,128,0" ]]; then top=$((y - 1)); break; fi
+    done
+    [[ -n "$top" ]] && [[ $(pixel "$out/game-closed.png" 8 $((top + 28 + 40))) == "0,0,0" ]]
+}
+until_true "no green score bar and no boxes" dealt
 
 expect_pixel "$out/game-closed.png" 200 $((top + 12)) "0,128,0" "score bar"
 expect_pixel "$out/game-closed.png" 4 $((top + 100)) "0,0,128" "board"
@@ -53,15 +55,19 @@ for n in $(seq 1 30); do
     expect_pixel "$out/game-closed.png" $((bx - 4)) $((by + 40)) "0,0,128" "board left of box $n"
 done
 
-# Open box 8 (column 1, row 1) with the mouse.
+# Open box 8 (column 1, row 1) with the mouse. Its face: a light picture
+# (white ground, golden numeral) in place of the navy box, with the many
+# shades of a drawn numeral.
+read -r X Y _ _ <<<"$(client "$game")"
 xdotool mousemove $((X + 8 + 120 + 40)) $((Y + top + 28 + 96 + 40)) click 1
-sleep 0.3
-import -window "$game" "$out/game-open.png"
-# Its face: a light picture (white ground, golden numeral) in place of the
-# navy box, with the many shades of a drawn numeral.
 crop=(-crop "70x70+$((8 + 120 + 5))+$((top + 28 + 96 + 5))" +repage)
-brightness=$(convert "$out/game-open.png" "${crop[@]}" -colorspace Gray -format '%[fx:int(100*mean)]' info:)
-(( brightness > 60 )) || fail "box 8 is not open (brightness $brightness%)"
+brightness=0
+box_open() {
+    import -window "$game" "$out/game-open.png" 2>/dev/null || return 1
+    brightness=$(convert "$out/game-open.png" "${crop[@]}" -colorspace Gray -format '%[fx:int(100*mean)]' info:)
+    (( brightness > 60 ))
+}
+until_true "box 8 is not open" box_open
 colours=$(convert "$out/game-open.png" "${crop[@]}" -format '%k' info:)
 (( colours > 20 )) || fail "box 8 shows no numeral ($colours colours)"
 
@@ -69,11 +75,8 @@ press "$game" F3
 gone '^Mnemora - Small$'
 
 # Leave by the menu: Alt+G opens "&Game", x chooses "E&xit".
-press "$title" alt+g
-sleep 0.3
+open_menu "$title" alt+g
 xdotool key x
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "the program did not end after Exit"
-trap - EXIT
-wait $pid || fail "exit code $?"
+wait_program_end
+(( program_code == 0 )) || fail "exit code $program_code"
 echo "played: title window, game window, a box opened, Back, Exit (exit code 0)"

@@ -1,8 +1,50 @@
 # Shell functions for driving the program in a real X window with xdotool
-# and reading back what the screen shows. Sourced by play.sh and by
-# scripts/screenshots.
+# and reading back what the screen shows. Sourced by the end-to-end tests
+# and by scripts/screenshots. Every wait is on a condition (a window
+# mapped, a pixel changed, a process ended), checked until a time limit.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs "$@" until it succeeds, every 50 ms, for at most $limit seconds
+# (default 20); fails with $what when it never does.
+until_true() { # what command...
+    local what=$1; shift
+    local tries=$(( ${limit:-20} * 20 ))
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "$what"
+}
+
+# Starts an X server of its own on a free display (Xvfb -displayfd) with one
+# screen of the given size, and with "openbox" a window manager on it.
+# Exports DISPLAY. Both end when the shell exits.
+start_x() { # WIDTHxHEIGHT [openbox]
+    local dir; dir=$(mktemp -d)
+    mkfifo "$dir/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    local number=""
+    read -r -t 30 number <"$dir/display" || true
+    [[ -n "$number" ]] || { cat "$dir/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=":$number"
+    trap stop_x EXIT
+    if [[ "${2:-}" == openbox ]]; then
+        openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+        wm_pid=$!
+        until_true "openbox did not start" wm_running
+    fi
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+stop_x() {
+    [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null
+    [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null || true
+}
 
 # The colour of pixel (x, y) of a picture, as "r,g,b".
 pixel() {
@@ -18,24 +60,76 @@ expect_pixel() { # picture x y colour what
 # Waits for a shown window whose title matches, and prints its id.
 window() {
     local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window named '$1'"
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n 1) \
+        || fail "no window named '$1'"
+    [[ -n "$id" ]] || fail "no window named '$1'"
+    echo "$id"
 }
 
-gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$1' is still shown"
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_shown() { ! shown "$1"; }
+gone() { until_true "window '$1' is still shown" not_shown "$1"; }
+
+# How many windows of the program are shown (its menus among them).
+shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+more_windows_than() { (( $(shown_windows) > $1 )); }
+
+# Opens a menu of the window with its Alt key and waits until it is shown.
+open_menu() { # window alt+letter
+    local before; before=$(shown_windows)
+    press "$1" "$2"
+    until_true "the menu of $2 did not open" more_windows_than "$before"
+}
+
+focus() {
+    if wm_running; then
+        xdotool windowactivate --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
 }
 
 press() { # window key
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
+    focus "$1"
     xdotool key "$2"
+}
+
+# Captures a window to a picture once its pixel (x, y) is no longer
+# `colour` (the window has been painted), or is `colour` with "=".
+capture_when() { # window picture x y [=]colour
+    local id=$1 out=$2 x=$3 y=$4 want=$5
+    painted() {
+        import -window "$id" "$out" 2>/dev/null || return 1
+        local seen; seen=$(pixel "$out" "$x" "$y")
+        if [[ "$want" == =* ]]; then [[ "$seen" == "${want#=}" ]]; else [[ "$seen" != "$want" ]]; fi
+    }
+    until_true "window $id: pixel ($x, $y) did not become ${want}" painted
+}
+
+# The client area of a window: "x y width height" on the screen.
+client() {
+    local info; info=$(xwininfo -id "$1")
+    echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")" \
+         "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+         "$(sed -n 's/.*Width: *//p' <<<"$info")" \
+         "$(sed -n 's/.*Height: *//p' <<<"$info")"
+}
+
+# The frame the window manager draws around it, the window itself where
+# there is none: "x y width height".
+frame() {
+    local x y w h l=0 r=0 t=0 b=0 ext
+    read -r x y w h <<<"$(client "$1")"
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [[ -n "$ext" ]] && IFS=, read -r l r t b <<<"$ext"
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# Whether the program has ended; its exit code is then in $program_code.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_program_end() {
+    until_true "the program did not end" program_ended
+    program_code=0
+    wait "$program_pid" || program_code=$?
+    program_pid=""
 }

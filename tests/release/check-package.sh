@@ -27,7 +27,7 @@ for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 li
     [[ ", $depends," == *", $pkg"[\ ,]* ]] || fail "Depends lacks $pkg: $depends"
 done
 
-[[ $(dpkg-deb -f "$deb" Recommends) == "pulseaudio | pipewire-pulse" ]] \
+[[ $(dpkg-deb -f "$deb" Recommends) == "pulseaudio | pipewire-pulse, qt6-wayland" ]] \
     || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 mkdir "$work/root"

@@ -1,6 +1,7 @@
 // The title window and the game window as laid out, and the commands that
 // pass between them: the lifetime of the game window, the Music check mark
 // hand-overs, "Numbers" and the colour command.
+#include "Activate.h"
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -132,8 +133,7 @@ private slots:
 
     void numbersStaysChecked()
     {
-        frmMain->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        QVERIFY(activate(frmMain));
         QTest::keyClick(frmMain, Qt::Key_F5);
         frmMain->TallMeny1->trigger();
         frmMain->TallMeny1->trigger();
@@ -311,8 +311,7 @@ private slots:
             },
             [&](TfrmEasy* game) {
                 if (byBack) {
-                    game->activateWindow();
-                    QVERIFY(QTest::qWaitForWindowActive(game));
+                    QVERIFY(activate(game));
                     QTest::keyClick(game, Qt::Key_F3);
                 } else {
                     game->close();
@@ -378,6 +377,21 @@ private slots:
         QCOMPARE(fresh, QList<bool>({true, true, true, true}));
         QCOMPARE(frmHelp, nullptr);
         QCOMPARE(frmAbout, nullptr);
+    }
+
+    // Every showing creates a window through the application and destroys
+    // it; a destroyed window must not stay on the application's list.
+    void showingWindowsLeavesTheWindowListAsItWas()
+    {
+        const QList<tk::TForm*> before = tk::TApplication::instance()->forms();
+        ModalAnswerer answer([](QWidget* w) { w->close(); });
+        for (int i = 0; i < 100; ++i) {
+            frmMain->Easy1Click();
+            frmMain->Help2Click();
+            frmMain->About1Click();
+        }
+        QCOMPARE(tk::TApplication::instance()->forms(), before);
+        QCOMPARE(before.size(), 4);
     }
 };
 

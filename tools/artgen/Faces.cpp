@@ -74,11 +74,15 @@ QSize size(int k)
     return sizes[k - 1];
 }
 
-QImage draw(int k)
+QImage draw(int k, int ratio)
 {
     const QSize finalSize = size(k);
-    const int w = finalSize.width() * oversample;
-    const int h = finalSize.height() * oversample;
+    // Canvas pixels per pixel of the face at its own size: the lengths
+    // below are given in those and the wood is sampled there, so a larger
+    // ratio draws the same face with more pixels.
+    const int u = oversample * ratio;
+    const int w = finalSize.width() * u;
+    const int h = finalSize.height() * u;
     const float s = static_cast<float>(finalSize.height()) / 100.0f; // size of the face's scale
 
     // Thickening in font units: rounds the corners without closing the
@@ -90,11 +94,11 @@ QImage draw(int k)
     // Room for the figure: a small margin all round, and the extrusion and
     // shadow on the right and below.
     const QRectF glyph = bounds.adjusted(-stroke / 2, -stroke / 2, stroke / 2, stroke / 2);
-    const qreal extrudeX = 7.0 * s * oversample;
-    const qreal extrudeY = 5.5 * s * oversample;
-    const qreal margin = 2.5 * s * oversample;
-    QRectF room(margin, margin, w - 2 * margin - extrudeX - 2.0 * s * oversample,
-                h - 2 * margin - extrudeY - 1.0 * s * oversample);
+    const qreal extrudeX = 7.0 * s * u;
+    const qreal extrudeY = 5.5 * s * u;
+    const qreal margin = 2.5 * s * u;
+    QRectF room(margin, margin, w - 2 * margin - extrudeX - 2.0 * s * u,
+                h - 2 * margin - extrudeY - 1.0 * s * u);
     // Fill the room, letting the figure be a little wider or narrower than
     // the typeface draws it but not much.
     qreal sx = room.width() / glyph.width();
@@ -124,10 +128,10 @@ QImage draw(int k)
     const float angle = -0.08f + 0.16f * static_cast<float>(hash(k, 3, 77u) % 1000u) / 1000.0f;
 
     ReliefStyle style;
-    style.unit = oversample;
+    style.unit = static_cast<float>(u);
     style.extrudeX = static_cast<float>(extrudeX);
     style.extrudeY = static_cast<float>(extrudeY);
-    style.bevelRadius = static_cast<int>(std::lround(2.2 * s * oversample));
+    style.bevelRadius = static_cast<int>(std::lround(2.2 * s * u));
     style.bevelStrength = 5.0f;
     style.bevelContrast = 0.8f;
     style.highlight = 0.35f;
@@ -138,9 +142,9 @@ QImage draw(int k)
         return scale(tint, 0.72f + 0.22f * facing);
     };
     style.sideFalloff = 0.22f;
-    style.shadowX = static_cast<float>(5.0 * s * oversample);
-    style.shadowY = static_cast<float>(3.0 * s * oversample);
-    style.shadowRadius = static_cast<int>(std::lround(1.6 * s * oversample));
+    style.shadowX = static_cast<float>(5.0 * s * u);
+    style.shadowY = static_cast<float>(3.0 * s * u);
+    style.shadowRadius = static_cast<int>(std::lround(1.6 * s * u));
     style.shadowOpacity = 0.45f;
     style.shadowColour = rgb(120, 120, 120);
 

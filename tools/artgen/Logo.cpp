@@ -35,10 +35,10 @@ QPainterPath fitted(const QPainterPath& path, qreal cx, qreal cy, qreal w, qreal
 
 // "Mnemora" in light script over a small yellow-orange waveform, and
 // "SYNTH" in spaced yellow-orange capitals, on black.
-QImage draw()
+QImage draw(int ratio)
 {
-    const int w = width * oversample;
-    const int h = height * oversample;
+    const int w = width * ratio * oversample;
+    const int h = height * ratio * oversample;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -73,7 +73,7 @@ QImage draw()
     orange.setColorAt(0.0, QColor(255, 150, 20));
     orange.setColorAt(0.5, QColor(255, 214, 60));
     orange.setColorAt(1.0, QColor(255, 150, 20));
-    painter.setPen(QPen(QBrush(orange), 1.3 * oversample, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QBrush(orange), 1.3 * oversample * ratio, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(wave);
 
@@ -91,7 +91,8 @@ QImage draw()
     painter.drawPath(word);
     painter.end();
 
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 } // namespace artgen::logo

@@ -4,12 +4,13 @@
 #include <QString>
 
 // The logo of the synthesiser that made the music, shown beside the music
-// credit in the about window: 121 x 61, light and yellow-orange on black.
+// credit in the about window: 121 x 61 times `ratio` (2 for dense screens),
+// light and yellow-orange on black.
 namespace artgen::logo {
 
 // The synthesiser's name as the logo and the credit spell it.
 inline const QString toolName = QStringLiteral("Mnemora Synth");
 
-QImage draw();
+QImage draw(int ratio = 1);
 
 } // namespace artgen::logo

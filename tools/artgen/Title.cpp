@@ -73,10 +73,14 @@ Rgb letterMarble(float x, float y)
 
 } // namespace
 
-QImage draw()
+QImage draw(int ratio)
 {
-    const int w = width * oversample;
-    const int h = height * oversample;
+    // Canvas pixels per pixel of the picture at its own size: every length
+    // below is given in those, and the materials are sampled there, so a
+    // larger ratio draws the same picture with more pixels.
+    const int u = oversample * ratio;
+    const int w = width * u;
+    const int h = height * u;
 
     // "Mnemora" in script, leaning a little further than the typeface does.
     const QFont font = fonts::script(200);
@@ -85,10 +89,10 @@ QImage draw()
     path = QTransform(1.0, 0.0, -0.2, 1.0, 0.0, 0.0).map(path);
     const QRectF glyph = path.boundingRect();
 
-    const qreal extrudeX = 8.0 * oversample;
-    const qreal extrudeY = 7.0 * oversample;
-    const QRectF room(34.0 * oversample, 38.0 * oversample, (width - 68.0) * oversample - extrudeX,
-                      (height - 80.0) * oversample - extrudeY);
+    const qreal extrudeX = 8.0 * u;
+    const qreal extrudeY = 7.0 * u;
+    const QRectF room(34.0 * u, 38.0 * u, (width - 68.0) * u - extrudeX,
+                      (height - 80.0) * u - extrudeY);
     const qreal s = std::min(room.width() / glyph.width(), room.height() / glyph.height());
     QTransform transform;
     transform.translate(room.center().x(), room.center().y());
@@ -103,13 +107,13 @@ QImage draw()
     stroker.setCapStyle(Qt::RoundCap);
     const QPainterPath solid = (path + stroker.createStroke(path)).simplified();
     const Plane front = coverage(w, h, solid, transform);
-    const Plane edge = outline(w, h, solid, transform, 1.2 * oversample);
+    const Plane edge = outline(w, h, solid, transform, 1.2 * u);
 
     ReliefStyle style;
-    style.unit = oversample;
+    style.unit = static_cast<float>(u);
     style.extrudeX = static_cast<float>(extrudeX);
     style.extrudeY = static_cast<float>(extrudeY);
-    style.bevelRadius = 2 * oversample;
+    style.bevelRadius = 2 * u;
     style.bevelStrength = 6.0f;
     style.bevelContrast = 1.0f;
     style.highlight = 0.5f;
@@ -120,9 +124,9 @@ QImage draw()
         return scale(rgb(96, 106, 38), 0.78f + 0.28f * facing);
     };
     style.sideFalloff = 0.4f;
-    style.shadowX = 5.0f * oversample;
-    style.shadowY = 6.0f * oversample;
-    style.shadowRadius = 3 * oversample;
+    style.shadowX = 5.0f * static_cast<float>(u);
+    style.shadowY = 6.0f * static_cast<float>(u);
+    style.shadowRadius = 3 * u;
     style.shadowOpacity = 0.5f;
     style.shadowColour = rgb(60, 10, 20);
     style.edgeColour = rgb(28, 32, 14);
@@ -141,8 +145,8 @@ QImage draw()
     Canvas ground(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ground.at(x, y) = groundMarble(static_cast<float>(x) / oversample,
-                                           static_cast<float>(y) / oversample);
+            ground.at(x, y) = groundMarble(static_cast<float>(x) / static_cast<float>(u),
+                                           static_cast<float>(y) / static_cast<float>(u));
 
     double seen = 0.0;
     // The lettering and the ground as drawn.
@@ -193,7 +197,7 @@ QImage draw()
                 b += qBlue(line[x]);
             }
         }
-        const double m = static_cast<double>(width) * height;
+        const double m = static_cast<double>(image.width()) * image.height();
         dr += (targetR - r / m) / seen;
         dg += (targetG - g / m) / seen;
         db += (targetB - b / m) / seen;

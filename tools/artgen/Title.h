@@ -2,9 +2,10 @@
 
 #include <QImage>
 
-// The title picture: "Mnemora" in raised script on pink marble, 563 x 280.
+// The title picture: "Mnemora" in raised script on pink marble, 563 x 280
+// times `ratio` (2 for dense screens).
 namespace artgen::title {
 
-QImage draw();
+QImage draw(int ratio = 1);
 
 } // namespace artgen::title

@@ -4,7 +4,9 @@
 //
 // writes into <folder> (the repository's assets/ folder):
 //   pictures/title.jpg, pictures/face01.jpg .. face27.jpg, pictures/logo.jpg,
-//   pictures/mnemora.ico, pictures.qrc (the resource file the game embeds),
+//   pictures/mnemora.ico, each also drawn at twice its size for dense screens
+//   (title@2x.jpg, face01@2x.jpg, ..., logo@2x.jpg, mnemora@2x.png),
+//   pictures.qrc (the resource file the game embeds),
 //   music1.wav, contact-sheet.png (the faces at a glance, for reviewers) and
 //   icons/hicolor/... (the icon for the desktop).
 // With part names it redraws only those parts. The output is the same, byte
@@ -33,9 +35,11 @@ using namespace artgen;
 constexpr int pictureQuality = 75;
 constexpr int logoQuality = 85;
 
-QString faceName(int k)
+QString faceName(int k, const char* suffix = "")
 {
-    return QStringLiteral("face%1.jpg").arg(k, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("face%1%2.jpg")
+        .arg(k, 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(suffix));
 }
 
 void writeResourceFile(const QString& out)
@@ -44,6 +48,10 @@ void writeResourceFile(const QString& out)
     for (int k = 1; k <= faces::count; ++k)
         names << faceName(k);
     names << QStringLiteral("logo.jpg") << QStringLiteral("mnemora.ico");
+    names << QStringLiteral("title@2x.jpg");
+    for (int k = 1; k <= faces::count; ++k)
+        names << faceName(k, "@2x");
+    names << QStringLiteral("logo@2x.jpg") << QStringLiteral("mnemora@2x.png");
 
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
                      "<!-- Written by mnemora-artgen. -->\n"
@@ -60,6 +68,8 @@ void writeFaces(const QString& out)
     for (int k = 1; k <= faces::count; ++k) {
         all[k - 1] = faces::draw(k);
         writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k), all[k - 1], pictureQuality);
+        writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k, "@2x"), faces::draw(k, 2),
+                      pictureQuality);
     }
     writers::png(out + QStringLiteral("/contact-sheet.png"), faces::contactSheet(all));
 }
@@ -68,6 +78,9 @@ void writeIcons(const QString& out)
 {
     const writers::Icon16 icon = icon::pixels();
     writers::bytes(out + QStringLiteral("/pictures/mnemora.ico"), writers::ico(icon));
+    // At twice its size the face is drawn smoothly: 16 hand-set colours
+    // blown up would look coarse next to the text of a dense screen.
+    writers::png(out + QStringLiteral("/pictures/mnemora@2x.png"), icon::drawSmooth(64));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size);
         // At its own size the icon is the hand-set 16-colour one.
@@ -108,11 +121,17 @@ int main(int argc, char** argv)
         fonts::load();
         if (wanted("faces"))
             writeFaces(out);
-        if (wanted("title"))
+        if (wanted("title")) {
             writers::jpeg(out + QStringLiteral("/pictures/title.jpg"), title::draw(),
                           pictureQuality);
-        if (wanted("logo"))
+            writers::jpeg(out + QStringLiteral("/pictures/title@2x.jpg"), title::draw(2),
+                          pictureQuality);
+        }
+        if (wanted("logo")) {
             writers::jpeg(out + QStringLiteral("/pictures/logo.jpg"), logo::draw(), logoQuality);
+            writers::jpeg(out + QStringLiteral("/pictures/logo@2x.jpg"), logo::draw(2),
+                          logoQuality);
+        }
         if (wanted("icon"))
             writeIcons(out);
         if (wanted("music"))

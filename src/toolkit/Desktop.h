@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWindow;
+
+// What the program asks of the desktop it runs on, beyond what Qt offers:
+// whether there is one at all, and the frame its window manager draws.
+namespace tk::desktop {
+
+// Whether a display that Qt can open is reachable, checked before the
+// application object exists: Qt aborts when its platform cannot connect.
+// When Qt is left to choose its platform and only a Wayland display is
+// there, it is told to use Wayland. A platform named by QT_QPA_PLATFORM
+// other than X11 or Wayland (offscreen, vnc, ...) is taken as found.
+bool findDisplay();
+
+// The frame the window manager will draw around `window`, asked before the
+// window is mapped (_NET_REQUEST_FRAME_EXTENTS), in the window's logical
+// pixels. Empty when the platform is not X11, the window manager does not
+// answer such requests, or there is no window manager.
+std::optional<QMargins> announcedFrame(QWindow* window);
+
+} // namespace tk::desktop

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The program under a real window manager (openbox), on a screen of the
+# given size: every window where the design puts its frame (the help
+# window's at 207, 116; the others centred, within a pixel) or, where that
+# would leave the screen, moved onto it; the game window's menu reachable
+# from the keyboard; the title window's close box ending the program with
+# exit code 0.
+#
+#   desktop.sh PROGRAM WIDTHxHEIGHT OUTPUT_DIR   (starts its own X server)
+set -euo pipefail
+
+program=$1
+screen=$2
+out=$3
+mkdir -p "$out"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+source "$(dirname "$0")/xwindow.sh"
+start_x "$screen" openbox
+sw=${screen%x*}
+sh=${screen#*x}
+
+# Where the design puts a frame of size w x h: at (x, y), or centred when
+# x is "centre"; then moved onto the screen where it would leave it, and
+# to the top-left corner along a side where it is larger than the screen.
+designed() { # x y w h
+    local x=$1 y=$2 w=$3 h=$4
+    if [[ $x == centre ]]; then x=$(( (sw - w) / 2 )); y=$(( (sh - h) / 2 )); fi
+    (( x + w > sw )) && x=$((sw - w))
+    (( y + h > sh )) && y=$((sh - h))
+    (( x < 0 )) && x=0
+    (( y < 0 )) && y=0
+    echo "$x $y"
+}
+
+placed=""
+at_its_place() { # window name x y
+    local fx fy fw fh wx wy
+    read -r fx fy fw fh <<<"$(frame "$1")"
+    read -r wx wy <<<"$(designed "$3" "$4" "$fw" "$fh")"
+    placed="$2: frame at $fx,$fy, ${fw}x$fh, designed at $wx,$wy on $screen"
+    (( fx - wx <= 1 && wx - fx <= 1 && fy - wy <= 1 && wy - fy <= 1 ))
+}
+
+check_place() { # window name x y
+    local id=$1 name=$2
+    shift 2
+    # The place is final once the window manager has drawn the frame.
+    for _ in $(seq 100); do
+        at_its_place "$id" "$name" "$@" && break
+        sleep 0.05
+    done
+    at_its_place "$id" "$name" "$@" || fail "$placed"
+    echo "$placed"
+    import -window root "$out/$name.png"
+}
+
+"$program" &
+program_pid=$!
+
+title=$(window '^Mnemora$')
+check_place "$title" title centre centre
+
+open_menu "$title" alt+h
+xdotool key h
+help=$(window '^Help$')
+check_place "$help" help 207 116
+press "$help" space # OK has the focus
+gone '^Help$'
+
+open_menu "$title" alt+h
+xdotool key a
+about=$(window '^About Mnemora$')
+check_place "$about" about centre centre
+press "$about" Return
+gone '^About Mnemora$'
+
+press "$title" F1
+game=$(window '^Mnemora - Small$')
+check_place "$game" game centre centre
+# Its menu bar is on the screen: Alt+G opens "&Game", b chooses "&Back".
+open_menu "$game" alt+g
+xdotool key b
+gone '^Mnemora - Small$'
+
+# The close box: in openbox's default theme the rightmost button of the
+# title bar, 13 pixels square, 5 from the frame's right edge and 4 from
+# its top.
+read -r fx fy fw _ <<<"$(frame "$title")"
+xdotool mousemove $((fx + fw - 11)) $((fy + 10)) click 1
+wait_program_end
+(( program_code == 0 )) || fail "exit code $program_code after the close box"
+echo "closed by the close box (exit code 0)"

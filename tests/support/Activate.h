@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+// Makes `window` the active window, as the window system does when the
+// player brings it to the front, and says whether it is. On Wayland only
+// the compositor activates windows, and a headless one, with no seat, never
+// does: there the test tells Qt itself, as the compositor's activation
+// would.
+inline bool activate(QWidget* window)
+{
+    window = window->window();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        QApplication::setActiveWindow(window);
+        return QApplication::activeWindow() == window;
+    }
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a command on the Wayland platform, under a headless weston of its
+# own (its own runtime folder and socket), and ends the compositor after it.
+#
+#   run-on-weston.sh COMMAND [ARGUMENT]...
+set -euo pipefail
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+weston_pid=""
+cleanup() {
+    [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+socket=mnemora-test
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
+    --idle-time=0 --log="$runtime/weston.log" &
+weston_pid=$!
+
+# The compositor is ready once its socket takes connections.
+for _ in $(seq 200); do
+    [[ -S "$runtime/$socket" ]] && break
+    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
+    sleep 0.05
+done
+[[ -S "$runtime/$socket" ]] || { echo "weston made no socket" >&2; exit 1; }
+
+status=0
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" || status=$?
+exit $status
