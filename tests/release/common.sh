@@ -70,3 +70,8 @@ start_and_exit() { # program
     (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }
     echo "$program: started from an empty folder, ended by Exit with exit code 0"
 }
+
+# Fails with a clear word when a tool the check needs is missing.
+require() { # command package
+    command -v "$1" >/dev/null || fail "$1 is not installed (Debian package $2)"
+}
