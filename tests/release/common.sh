@@ -15,11 +15,12 @@ in_xvfb() {
 }
 
 # Compares the files (not folders) under ROOT, relative to it, with the
-# list in installed-files.txt.
-expect_files() { # root
+# list in installed-files.txt, where the program's folder is bin/ unless
+# BINDIR says otherwise.
+expect_files() { # root [bindir]
     local seen
     seen=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-    diff -u <(LC_ALL=C sort "$here/installed-files.txt") <(echo "$seen") \
+    diff -u <(sed "s|^bin/|${2:-bin}/|" "$here/installed-files.txt" | LC_ALL=C sort) <(echo "$seen") \
         || fail "the files under $1 differ from installed-files.txt (- expected, + found)"
 }
 
