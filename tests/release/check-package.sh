@@ -27,6 +27,8 @@ deb=${debs[0]}
 # Errors and warnings fail; informational and pedantic tags are shown.
 lintian_out=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) \
     || fail "lintian:"$'\n'"$lintian_out"
+# Its word on being run as root (as CI runs) is no finding about the package.
+lintian_out=$(grep -v '^running with root privileges is not recommended!$' <<<"$lintian_out" || true)
 echo "lintian: no error, no warning${lintian_out:+; other tags:}"
 [[ -z $lintian_out ]] || sed 's/^/  /' <<<"$lintian_out"
 
