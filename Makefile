@@ -1,15 +1,20 @@
 # The two commands that matter on a fresh Debian 12 machine:
-#   make run    install what is missing, build, start the game
-#   make test   install what is missing, build, run every test
+#   make run    install what building and running need, build the game, start it
+#   make test   install that and what the tests add, build, run every test
 BUILD     ?= build
 BUILDTYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build run test assets clean
+.PHONY: all deps deps-test configure build run test assets clean
 
 all: build
 
+# packages.txt: what building and running need; packages-test.txt: what
+# the tests, the code style checks and the Debian package add.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps packages.txt
+
+deps-test:
+	@scripts/install-deps packages.txt packages-test.txt
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE)
@@ -19,10 +24,11 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD)
 
-run: build
+run: configure
+	cmake --build $(BUILD) --target mnemora
 	$(BUILD)/src/mnemora
 
-test: build
+test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 600
 
 clean:
@@ -35,7 +41,10 @@ assets: build
 # ---------------------------------------------------------------------------
 # Release: install, package, sanitizers, code style.
 #   make install [PREFIX=/usr/local] [DESTDIR=...]
-#   make package     the Debian package, in $(BUILD)/mnemora_<version>_<arch>.deb
+#   make package     the Debian package, built by dpkg-buildpackage from a
+#                    clean copy of the checkout (scripts/build-deb), with its
+#                    test suite unless DEB_BUILD_OPTIONS=nocheck; the
+#                    package ends up in $(BUILD)/mnemora_<version>_<arch>.deb
 #   make sanitize    every test, built with AddressSanitizer (with
 #                    LeakSanitizer) and UndefinedBehaviorSanitizer
 #   make lint        clang-format and clang-tidy over the tracked C++ files
@@ -48,8 +57,9 @@ SANITIZE ?= build-sanitize
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+package: deps-test
+	scripts/build-deb $(BUILD)/package
+	cp $(BUILD)/package/mnemora_*.deb $(BUILD)/
 
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g
 # Leaks inside the libraries the program runs on are suppressed, one by one
@@ -66,22 +76,26 @@ $(SANITIZE)/build.ninja: | deps
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 
-sanitize: deps $(SANITIZE)/build.ninja
+# The tests labelled "checkout" check the source tree and the Debian package
+# built from it, not the sanitized build: `make test` runs them.
+sanitize: deps-test $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE) --output-on-failure --timeout 900
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE) --output-on-failure --timeout 900 --label-exclude checkout
 
 # Fails on any line clang-format would change and on any clang-tidy finding
-# (.clang-format, .clang-tidy). clang-tidy reads the compile commands of
-# $(BUILD), which it needs built for the code that moc generates.
+# (.clang-format, .clang-tidy), and prints only the findings. clang-tidy
+# reads the compile commands of $(BUILD), which it needs built for the code
+# that moc generates; the build's own output is shown only if it fails.
 TIDY_HEADERS = ^$(CURDIR)/(src|tests|tools|bench)/
-lint: build
+TIDY_NOISE = ^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$$
+lint: deps-test configure
+	@cmake --build $(BUILD) >$(BUILD)/lint-build.log 2>&1 || { cat $(BUILD)/lint-build.log; exit 1; }
 	@status=0; \
-	echo "clang-format --dry-run --Werror (tracked *.cpp, *.h)"; \
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || status=1; \
-	echo "clang-tidy -p $(BUILD) (tracked *.cpp and the project's headers they include)"; \
-	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) \
-	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)' \
+	tidy=$$(git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) \
+	    clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' --header-filter='$(TIDY_HEADERS)' 2>&1) \
 	    || status=1; \
+	printf '%s\n' "$$tidy" | grep -vE '$(TIDY_NOISE)' | grep -v '^$$' || true; \
 	if [ $$status -eq 0 ]; then echo "lint: clean"; else echo "lint: findings above"; fi; \
 	exit $$status
 

@@ -1,39 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack into a temporary folder, checks its
-# fields and file list, unpacks it with dpkg -x into an empty folder and
-# starts the program from there.
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
-#   check-package.sh BUILD_DIR
+# Builds the Debian package as `make package` does (scripts/build-deb), but
+# without its test suite, which is the suite running this; checks it with
+# lintian, which must report no error and no warning; checks its fields and
+# its files; unpacks it with dpkg -x into an empty folder and starts the
+# program from there.
+#
+#   check-package.sh WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+require dpkg-buildpackage dpkg-dev
+require dh debhelper
+require lintian lintian
+require xvfb-run xvfb
 in_xvfb "$0" "$@"
 
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; fail "cpack failed"; }
-debs=("$work"/out/mnemora_*.deb)
-[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made no single mnemora_*.deb"
+work=$1
+source_dir=$(cd "$here/../.." && pwd)
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/scripts/build-deb" "$work" >/dev/null
+debs=("$work"/mnemora_*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "dpkg-buildpackage made no single mnemora_*.deb"
 deb=${debs[0]}
 
-[[ $(dpkg-deb -f "$deb" Package) == mnemora ]] || fail "package name"
-depends=$(dpkg-deb -f "$deb" Depends)
-# Computed from the program's libraries, and the ones declared by hand for
-# what it loads at run time.
+# Errors and warnings fail; informational and pedantic tags are shown.
+lintian_out=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) \
+    || fail "lintian:"$'\n'"$lintian_out"
+# Its word on being run as root (as CI runs) is no finding about the package.
+lintian_out=$(grep -v '^running with root privileges is not recommended!$' <<<"$lintian_out" || true)
+echo "lintian: no error, no warning${lintian_out:+; other tags:}"
+[[ -z $lintian_out ]] || sed 's/^/  /' <<<"$lintian_out"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == mnemora && $(field Section) == games ]] || fail "package name or section"
+depends=$(field Depends)
+# Computed from the program's libraries (dpkg-shlibdeps), and the font that
+# the program finds by name through fontconfig.
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 libpulse0 \
            fonts-crosextra-carlito; do
     [[ ", $depends," == *", $pkg"[\ ,]* ]] || fail "Depends lacks $pkg: $depends"
 done
+[[ $(field Recommends) == "pulseaudio | pipewire-pulse, qt6-wayland" ]] \
+    || fail "Recommends: $(field Recommends)"
 
-[[ $(dpkg-deb -f "$deb" Recommends) == "pulseaudio | pipewire-pulse, qt6-wayland" ]] \
-    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+# The files an install has, with the program in games/, the manual page
+# compressed, and Debian's copyright and changelog.
+root=$work/root
+mkdir "$root"
+dpkg -x "$deb" "$root"
+[[ -z $(find "$root" -mindepth 1 -maxdepth 1 ! -name usr) ]] || fail "files outside /usr"
+expected=$(sed -e 's|^bin/|games/|' -e 's|\.6$|.6.gz|' "$here/installed-files.txt"
+           printf '%s\n' share/doc/mnemora/copyright share/doc/mnemora/changelog.gz)
+diff -u <(LC_ALL=C sort <<<"$expected") <(cd "$root/usr" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) \
+    || fail "the package's files differ from installed-files.txt (- expected, + found)"
+file "$root/usr/games/mnemora" | grep -q ', stripped' || fail "the program is not stripped"
 
-mkdir "$work/root"
-dpkg -x "$deb" "$work/root"
-expect_files "$work/root/usr"
-[[ -z $(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr) ]] || fail "files outside /usr"
-file "$work/root/usr/bin/mnemora" | grep -q ', stripped' || fail "the program is not stripped"
-start_and_exit "$work/root/usr/bin/mnemora" || fail "the unpacked program did not start and end normally"
+start_and_exit "$root/usr/games/mnemora" || fail "the unpacked program did not start and end normally"
 echo "$(basename "$deb"): Depends: $depends"

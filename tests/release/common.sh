@@ -15,11 +15,12 @@ in_xvfb() {
 }
 
 # Compares the files (not folders) under ROOT, relative to it, with the
-# list in installed-files.txt.
-expect_files() { # root
+# list in installed-files.txt, where the program's folder is bin/ unless
+# BINDIR says otherwise.
+expect_files() { # root [bindir]
     local seen
     seen=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-    diff -u <(LC_ALL=C sort "$here/installed-files.txt") <(echo "$seen") \
+    diff -u <(sed "s|^bin/|${2:-bin}/|" "$here/installed-files.txt" | LC_ALL=C sort) <(echo "$seen") \
         || fail "the files under $1 differ from installed-files.txt (- expected, + found)"
 }
 
@@ -65,4 +66,9 @@ start_and_exit() { # program
     [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
     (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }
     echo "$program: started from an empty folder, ended by Exit with exit code 0"
+}
+
+# Fails with a clear word when a tool the check needs is missing.
+require() { # command package
+    command -v "$1" >/dev/null || fail "$1 is not installed (Debian package $2)"
 }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Checks a file that a desktop or a distribution reads with the tool that
+# reads it, and fails on any finding:
+#
+#   check-metadata.sh desktop  FILE   desktop-file-validate
+#   check-metadata.sh metainfo FILE   appstreamcli validate --no-net --pedantic
+#   check-metadata.sh manual   FILE   groff -ww -man and man -l
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+[[ $# == 2 ]] || fail "usage: $0 desktop|metainfo|manual FILE"
+kind=$1 file=$2
+
+case $kind in
+desktop)
+    require desktop-file-validate desktop-file-utils
+    out=$(desktop-file-validate "$file" 2>&1) || true
+    [[ -z $out ]] || fail "desktop-file-validate:"$'\n'"$out"
+    echo "desktop-file-validate: no finding"
+    ;;
+metainfo)
+    require appstreamcli appstream
+    require file file
+    # The id's capital letter (org.example.Mnemora) is the one finding let
+    # through: the desktop entry and the installed files carry the same name.
+    out=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1) || true
+    findings=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-letter' || true)
+    [[ -z $findings ]] || fail "appstreamcli validate --pedantic:"$'\n'"$out"
+    grep -qE '^(Validation was successful|✔ Validation was successful)' <<<"$out" \
+        || grep -q 'cid-contains-uppercase-letter' <<<"$out" \
+        || fail "appstreamcli said neither success nor a finding:"$'\n'"$out"
+    # Each screenshot is one of the README's, at its size.
+    shots=$(dirname "$file")/../docs/screenshots
+    while read -r width height name; do
+        size=$(file -b "$shots/$name" 2>/dev/null | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
+        [[ $size == "$width $height" ]] \
+            || fail "screenshot $name: $width x $height in the metadata, '${size:-no PNG}' in docs/screenshots"
+    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/]*\.png\)</image>.*|\1 \2 \3|p' "$file")
+    echo "appstreamcli validate --pedantic: $(grep -c '^[EWIP]: ' <<<"$out" || true) finding(s), the id's capital letter alone"
+    ;;
+manual)
+    require groff groff-base
+    require man man-db
+    warnings=$(groff -ww -man -Tutf8 -z "$file" 2>&1)
+    [[ -z $warnings ]] || fail "groff -ww -man:"$'\n'"$warnings"
+    # man -l as a reader runs it, with its own checks (man --warnings).
+    errors=$(mktemp)
+    trap 'rm -f "$errors"' EXIT
+    page=$(MANWIDTH=80 man --warnings -l "$file" 2>"$errors") \
+        || fail "man -l failed:"$'\n'"$(cat "$errors")"
+    [[ ! -s $errors ]] || fail "man --warnings -l:"$'\n'"$(cat "$errors")"
+    # Every section a reader looks for is there.
+    for section in NAME SYNOPSIS DESCRIPTION KEYS FILES "EXIT STATUS"; do
+        grep -q "^$section\$" <<<"$page" || fail "the page has no $section section"
+    done
+    echo "groff -ww and man -l: no warning; $(wc -l <<<"$page") lines"
+    ;;
+*) fail "unknown kind '$kind'" ;;
+esac
