@@ -89,7 +89,6 @@ def type_key(title, key):
     """The player types a key into the window with that title."""
     wid = wait_for("the X window " + title, lambda: x_window(title))
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
-    time.sleep(0.2)
     subprocess.run(["xdotool", "key", key], check=True)
 
 
@@ -179,21 +178,26 @@ try:
     fields = list(bars[0])
     colours = {"Points": "red", "Time": "blue", "Attempt": "yellow"}
 
-    def read_score(shot=None):
+    def read_score():
         values = {}
         for field in fields:
             m = re.fullmatch(r"(Points|Time|Attempt): (\d+)", name(field))
             if not m:
                 fail(f"the score bar reads '{name(field)}'")
             values[m.group(1)] = int(m.group(2))
-            if shot:
-                x, y, w, h = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                seen = measure(shot, x, y, w, h, ["-fill", "black", "+opaque", colours[m.group(1)],
-                                                  "-format", "%[fx:int(1000*mean)]"])
-                if int(seen) == 0:
-                    fail(f"no {colours[m.group(1)]} text where the screen should show "
-                         f"'{name(field)}' ({x}, {y}, {w} x {h})")
         return values
+
+    # Whether the screen shows each value's text, in its caption's colour,
+    # where the reader says the value is.
+    def score_on_screen(shot):
+        for field in fields:
+            caption = name(field).split(":")[0]
+            x, y, w, h = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            seen = measure(shot, x, y, w, h, ["-fill", "black", "+opaque", colours[caption],
+                                              "-format", "%[fx:int(1000*mean)]"])
+            if int(seen) == 0:
+                return False
+        return True
 
     score = read_score()
     if (score["Points"], score["Attempt"]) != (0, 0):
@@ -207,15 +211,19 @@ try:
     numeral = int(opened.group(1))
     if not 1 <= numeral <= 15:
         fail(f"Box 8 says the numeral {numeral}")
-    time.sleep(0.3)
-    shot = screenshot(os.path.join(out, "box8-open.png"))
     x, y, w, h = boxes[8].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    brightness = int(measure(shot, x + 5, y + 5, w - 10, h - 10,
-                             ["-colorspace", "Gray", "-format", "%[fx:int(100*mean)]"]))
-    shades = int(measure(shot, x + 5, y + 5, w - 10, h - 10, ["-format", "%k"]))
-    if brightness < 60 or shades < 20:
-        fail(f"the screen shows no face at Box 8 ({x}, {y}): brightness {brightness}%, "
-             f"{shades} colours")
+    seen = {}
+
+    def face_on_screen():
+        seen["shot"] = screenshot(os.path.join(out, "box8-open.png"))
+        seen["brightness"] = int(measure(seen["shot"], x + 5, y + 5, w - 10, h - 10,
+                                         ["-colorspace", "Gray", "-format", "%[fx:int(100*mean)]"]))
+        seen["shades"] = int(measure(seen["shot"], x + 5, y + 5, w - 10, h - 10, ["-format", "%k"]))
+        return seen["brightness"] >= 60 and seen["shades"] >= 20
+
+    # The name changes before the screen is painted: wait for the face.
+    wait_for(f"a face on the screen at Box 8 ({x}, {y})", face_on_screen)
+    shot = seen["shot"]
     x, y, w, h = boxes[9].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     closed = measure(shot, x + 40, y + 40, 1, 1, ["-format", "%[pixel:p{0,0}]"])
     if closed.strip() not in ("srgb(0,0,128)", "rgb(0,0,128)", "navy"):
@@ -269,8 +277,10 @@ try:
                  lambda: all(read_score()[k] == v for k, v in expected.items()))
         if expected["Attempt"] == 1 and not screen_checked:
             screen_checked = True
-            time.sleep(0.3)
-            read_score(screenshot(os.path.join(out, "score.png")))
+            # The score's names change before the screen is painted: wait
+            # until the screen shows every value's text.
+            wait_for("the score bar on the screen",
+                     lambda: score_on_screen(screenshot(os.path.join(out, "score.png"))))
             if "Attempt: 1" not in heard:
                 fail(f"the failed turn was not announced; heard {heard}")
             print(f"the score bar reads {read_score()} as the screen shows it, "

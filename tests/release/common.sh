@@ -45,14 +45,23 @@ start_and_exit() { # program
         sleep 0.1
     done
     if [[ -n "$win" ]]; then
-        sleep 0.5
-        xdotool windowfocus --sync "$win" 2>/dev/null || true
-        sleep 0.2
-        xdotool key alt+g
-        sleep 0.3
-        xdotool key x
+        # Alt+G until the menu is shown (a key can reach the window before it
+        # is ready for keys), then x.
+        local before menu=""
+        before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+        for _ in $(seq 20); do
+            xdotool windowfocus --sync "$win" 2>/dev/null || true
+            xdotool key alt+g
+            for _ in $(seq 20); do
+                if (( $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > before )); then
+                    menu=shown; break 2
+                fi
+                sleep 0.05
+            done
+        done
+        if [[ -n "$menu" ]]; then xdotool key x; fi
     fi
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
         rmdir "$cwd"; rm -f "$errors"
