@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kMusicName = QStringLiteral("music1.wav");
+const QString MusicName = QStringLiteral("music1.wav");
 
 QStringList& overrideDirs()
 {
@@ -33,9 +33,9 @@ QString musicFilePath()
 {
     const QStringList dirs = musicSearchDirectories();
     for (const QString& dir : dirs) {
-        QString path = QDir(dir).absoluteFilePath(kMusicName);
+        QString path = QDir(dir).absoluteFilePath(MusicName);
         if (QFileInfo::exists(path))
             return path;
     }
-    return QDir(dirs.value(0)).absoluteFilePath(kMusicName);
+    return QDir(dirs.value(0)).absoluteFilePath(MusicName);
 }

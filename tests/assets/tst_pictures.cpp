@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString assets = QStringLiteral(MNEMORA_ASSETS_DIR);
+const QString AssetsDir = QStringLiteral(MNEMORA_ASSETS_DIR);
 
 QImage decoded(const QString& path)
 {
@@ -77,7 +77,7 @@ void TestPictures::fromResources()
     QFETCH(QString, file);
     QFETCH(PictureSource, source);
 
-    const QString committed = assets + QStringLiteral("/pictures/") + file;
+    const QString committed = AssetsDir + QStringLiteral("/pictures/") + file;
     const QString resource = QStringLiteral(":/pictures/") + file;
     QVERIFY2(QFile::exists(resource), qPrintable(resource));
     QCOMPARE(bytesOf(resource), bytesOf(committed));
@@ -90,7 +90,7 @@ void TestPictures::fromResources()
 void TestPictures::windowIcon()
 {
     const QString resource = QStringLiteral(":/pictures/mnemora.ico");
-    QCOMPARE(bytesOf(resource), bytesOf(assets + QStringLiteral("/pictures/mnemora.ico")));
+    QCOMPARE(bytesOf(resource), bytesOf(AssetsDir + QStringLiteral("/pictures/mnemora.ico")));
     const QIcon icon = art::windowIcon();
     QVERIFY(!icon.isNull());
     const QImage image = icon.pixmap(32, 32).toImage();

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class HelpWindowTest : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void window();
@@ -23,7 +23,7 @@ private slots:
     void closes();
 };
 
-void HelpWindowTest::window()
+void TestHelpWindow::window()
 {
     TfrmHelp w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Help"));
@@ -41,7 +41,7 @@ void HelpWindowTest::window()
     QCOMPARE(w.minimumSize(), w.maximumSize());
 }
 
-void HelpWindowTest::labels_data()
+void TestHelpWindow::labels_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<int>("width"); // the most it may take
@@ -83,7 +83,7 @@ void HelpWindowTest::labels_data()
         "any timelimit.");
 }
 
-void HelpWindowTest::labels()
+void TestHelpWindow::labels()
 {
     QFETCH(QPoint, pos);
     QFETCH(int, width);
@@ -115,7 +115,7 @@ void HelpWindowTest::labels()
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
-void HelpWindowTest::paragraphWrapsOnTwoLines()
+void TestHelpWindow::paragraphWrapsOnTwoLines()
 {
     TfrmHelp w;
     QLabel* label = w.Label19;
@@ -129,7 +129,7 @@ void HelpWindowTest::paragraphWrapsOnTwoLines()
     QVERIFY(label->geometry().bottom() < w.Label9->y()); // clear of the next line
 }
 
-void HelpWindowTest::button()
+void TestHelpWindow::button()
 {
     TfrmHelp w;
     QCOMPARE(w.Button1->objectName(), QStringLiteral("Button1"));
@@ -145,7 +145,7 @@ void HelpWindowTest::button()
     QVERIFY(w.isVisible());
 }
 
-void HelpWindowTest::closes_data()
+void TestHelpWindow::closes_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("OK clicked") << 0;
@@ -155,7 +155,7 @@ void HelpWindowTest::closes_data()
 
 // Each way of closing ends the modal showing. frmHelp is left null: the
 // button closes its own window.
-void HelpWindowTest::closes()
+void TestHelpWindow::closes()
 {
     QFETCH(int, how);
     frmHelp = nullptr;
@@ -184,5 +184,5 @@ void HelpWindowTest::closes()
     QVERIFY(!w.isShownModal());
 }
 
-MNEMORA_TEST_MAIN(HelpWindowTest)
+MNEMORA_TEST_MAIN(TestHelpWindow)
 #include "tst_helpwindow.moc"
