@@ -13,15 +13,10 @@ TfrmHelp* frmHelp = nullptr;
 
 TfrmHelp::TfrmHelp()
 {
-    tk::setUp(*this,
-              {.name = "frmHelp",
-               .caption = QStringLiteral("Help"),
-               .icon = art::windowIcon(),
-               .border = Border::ToolWindow,
-               .clientSize = {529, 386},
-               .position = Position::Designed,
-               .designedPos = {207, 116},
-               .color = QApplication::palette().color(QPalette::Button)});
+    tk::setUp(*this, "frmHelp", QStringLiteral("Help"), art::windowIcon(), Border::ToolWindow,
+              {529, 386});
+    setPosition(Position::Designed, QPoint(207, 116));
+    setColor(QApplication::palette().color(QPalette::Button));
 
     QWidget* c = client();
     const QFont heading = tk::Fonts::ui(13, true);
@@ -30,7 +25,6 @@ TfrmHelp::TfrmHelp()
 
     // The texts stand word for word as the game has always shown them,
     // their misspellings ("se", "timelimit") included.
-
     Label1 = tk::create<tk::TLabel>(c, "Label1", QPoint(8, 8), heading,
                                     QStringLiteral("Controlling the Game:"));
     Label2 =

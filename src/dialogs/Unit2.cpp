@@ -16,13 +16,9 @@ TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout()
 {
-    tk::setUp(*this,
-              {.name = "frmAbout",
-               .caption = QStringLiteral("About Mnemora"),
-               .icon = art::windowIcon(),
-               .border = Border::ToolWindow,
-               .clientSize = {298, 362},
-               .color = QApplication::palette().color(QPalette::Button)});
+    tk::setUp(*this, "frmAbout", QStringLiteral("About Mnemora"), art::windowIcon(),
+              Border::ToolWindow, {298, 362});
+    setColor(QApplication::palette().color(QPalette::Button));
 
     QWidget* c = client();
     const QFont text = tk::Fonts::ui(11);

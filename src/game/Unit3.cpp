@@ -35,13 +35,9 @@ constexpr int Columns = 6;
 
 TfrmEasy::TfrmEasy()
 {
-    tk::setUp(*this,
-              {.name = "frmEasy",
-               .caption = QStringLiteral("Mnemora - Small"),
-               .icon = art::windowIcon(),
-               .border = Border::ToolWindow,
-               .clientSize = {697, 501},
-               .color = Navy});
+    tk::setUp(*this, "frmEasy", QStringLiteral("Mnemora - Small"), art::windowIcon(),
+              Border::ToolWindow, {697, 501});
+    setColor(Navy);
 
     buildBoard();
     buildScoreBar();
@@ -181,6 +177,8 @@ void TfrmEasy::PanelClick(int k)
     if (Image(j)->tag() == Image(k)->tag()) {
         Points += MatchPoints;
     } else {
+        // Blocks the interface thread on purpose: both faces stay on screen
+        // and no click, repaint or tick is handled until they close.
         tk::Sleep(MismatchDelay);
         Image(j)->hide();
         Image(k)->hide();

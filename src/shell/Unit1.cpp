@@ -34,12 +34,8 @@ void showFresh(T*& ref, Prepare prepare)
 
 TfrmMain::TfrmMain()
 {
-    tk::setUp(*this,
-              {.name = "frmMain",
-               .caption = QStringLiteral("Mnemora"),
-               .icon = art::windowIcon(),
-               .border = Border::Single,
-               .clientSize = {561, 281}});
+    tk::setUp(*this, "frmMain", QStringLiteral("Mnemora"), art::windowIcon(), Border::Single,
+              {561, 281});
 
     Image1 = tk::create<tk::TImage>(client(), "Image1", QRect(0, 0, 561, 281));
     Image1->setPicture(art::titlePicture());

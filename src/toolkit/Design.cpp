@@ -9,17 +9,15 @@
 
 namespace tk {
 
-void setUp(TForm& form, const FormDesign& design)
+void setUp(TForm& form, const char* name, const QString& caption, const QIcon& icon,
+           TForm::Border border, QSize clientSize)
 {
-    form.setObjectName(QLatin1String(design.name));
-    form.setWindowTitle(design.caption);
-    form.setWindowIcon(design.icon);
-    form.setBorder(design.border);
-    form.setPosition(design.position, design.designedPos);
-    if (design.color.isValid())
-        form.setColor(design.color);
+    form.setObjectName(QLatin1String(name));
+    form.setWindowTitle(caption);
+    form.setWindowIcon(icon);
+    form.setBorder(border);
     form.client()->setFont(Fonts::ui(11));
-    form.setClientSize(design.clientSize.width(), design.clientSize.height());
+    form.setClientSize(clientSize.width(), clientSize.height());
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "Form.h"
 
 #include <QAnyStringView>
-#include <QColor>
 #include <QIcon>
 #include <QKeySequence>
 #include <QRect>
@@ -23,21 +22,11 @@ class QMenuBar;
 // accessibility tools find it.
 namespace tk {
 
-// What the top of every window's design fixes.
-struct FormDesign {
-    const char* name;
-    QString caption;
-    QIcon icon;
-    TForm::Border border;
-    QSize clientSize;
-    TForm::Position position = TForm::Position::ScreenCenter;
-    QPoint designedPos = {};
-    QColor color = {}; // none: the window system's window colour
-};
-
-// Sets the form up as designed, with the text of its controls in the
-// dialogs' ordinary font.
-void setUp(TForm& form, const FormDesign& design);
+// What the top of every window's design fixes: its name, caption, icon,
+// frame and client area, with the text of its controls in the dialogs'
+// ordinary font. A window is centred on the screen unless placed otherwise.
+void setUp(TForm& form, const char* name, const QString& caption, const QIcon& icon,
+           TForm::Border border, QSize clientSize);
 
 // A control of kind T on `parent`, named and placed: at a rectangle, or at
 // a point for a control that sizes itself. What follows goes to T's

@@ -1,6 +1,7 @@
 #include "Timer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -12,27 +13,19 @@ TTimer::TTimer(QObject* parent)
 
 void TTimer::setInterval(int ms)
 {
-    if (ms == m_interval)
-        return;
-    m_interval = ms;
-    if (m_enabled)
-        start();
+    if (std::exchange(m_interval, ms) != ms)
+        restart();
 }
 
 void TTimer::setEnabled(bool on)
 {
-    if (on == m_enabled)
-        return;
-    m_enabled = on;
-    if (on)
-        start();
-    else
-        m_alarm.cancel();
+    if (std::exchange(m_enabled, on) != on)
+        restart();
 }
 
-void TTimer::start()
+void TTimer::restart()
 {
-    if (m_interval > 0)
+    if (m_enabled && m_interval > 0)
         m_alarm.setAt(clock().now() + m_interval);
     else
         m_alarm.cancel();

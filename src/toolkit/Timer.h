@@ -27,7 +27,8 @@ signals:
     void tick();
 
 private:
-    void start();
+    // A fresh full interval from now if the timer runs; none if it stops.
+    void restart();
     void onAlarm();
 
     int m_interval = 1000;
