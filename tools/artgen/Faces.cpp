@@ -16,7 +16,7 @@ namespace artgen::faces {
 
 namespace {
 
-constexpr QSize sizes[count] = {
+constexpr QSize Sizes[Count] = {
     {85, 98},   {83, 92},   {81, 96},   {86, 100},  {88, 96},   {91, 93},   {91, 95},
     {92, 93},   {90, 94},   {95, 98},   {103, 104}, {112, 105}, {118, 109}, {123, 114},
     {124, 118}, {114, 106}, {118, 114}, {120, 107}, {125, 116}, {135, 119}, {129, 132},
@@ -24,7 +24,7 @@ constexpr QSize sizes[count] = {
 };
 
 // Drawn at this multiple of the final size, then reduced.
-constexpr int oversample = 4;
+constexpr int Oversample = 4;
 
 // Light golden wood, sawn along the grain: soft growth rings that wander,
 // fine fibres along them and a few darker streaks.
@@ -71,14 +71,14 @@ QPainterPath numeralPath(int k, qreal gap, QRectF& bounds)
 
 QSize size(int k)
 {
-    return sizes[k - 1];
+    return Sizes[k - 1];
 }
 
 QImage draw(int k)
 {
     const QSize finalSize = size(k);
-    const int w = finalSize.width() * oversample;
-    const int h = finalSize.height() * oversample;
+    const int w = finalSize.width() * Oversample;
+    const int h = finalSize.height() * Oversample;
     const float s = static_cast<float>(finalSize.height()) / 100.0f; // size of the face's scale
 
     // Thickening in font units: rounds the corners without closing the
@@ -90,11 +90,11 @@ QImage draw(int k)
     // Room for the figure: a small margin all round, and the extrusion and
     // shadow on the right and below.
     const QRectF glyph = bounds.adjusted(-stroke / 2, -stroke / 2, stroke / 2, stroke / 2);
-    const qreal extrudeX = 7.0 * s * oversample;
-    const qreal extrudeY = 5.5 * s * oversample;
-    const qreal margin = 2.5 * s * oversample;
-    QRectF room(margin, margin, w - 2 * margin - extrudeX - 2.0 * s * oversample,
-                h - 2 * margin - extrudeY - 1.0 * s * oversample);
+    const qreal extrudeX = 7.0 * s * Oversample;
+    const qreal extrudeY = 5.5 * s * Oversample;
+    const qreal margin = 2.5 * s * Oversample;
+    QRectF room(margin, margin, w - 2 * margin - extrudeX - 2.0 * s * Oversample,
+                h - 2 * margin - extrudeY - 1.0 * s * Oversample);
     // Fill the room, letting the figure be a little wider or narrower than
     // the typeface draws it but not much.
     qreal sx = room.width() / glyph.width();
@@ -124,10 +124,10 @@ QImage draw(int k)
     const float angle = -0.08f + 0.16f * static_cast<float>(hash(k, 3, 77u) % 1000u) / 1000.0f;
 
     ReliefStyle style;
-    style.unit = oversample;
+    style.unit = Oversample;
     style.extrudeX = static_cast<float>(extrudeX);
     style.extrudeY = static_cast<float>(extrudeY);
-    style.bevelRadius = static_cast<int>(std::lround(2.2 * s * oversample));
+    style.bevelRadius = static_cast<int>(std::lround(2.2 * s * Oversample));
     style.bevelStrength = 5.0f;
     style.bevelContrast = 0.8f;
     style.highlight = 0.35f;
@@ -138,25 +138,25 @@ QImage draw(int k)
         return scale(tint, 0.72f + 0.22f * facing);
     };
     style.sideFalloff = 0.22f;
-    style.shadowX = static_cast<float>(5.0 * s * oversample);
-    style.shadowY = static_cast<float>(3.0 * s * oversample);
-    style.shadowRadius = static_cast<int>(std::lround(1.6 * s * oversample));
+    style.shadowX = static_cast<float>(5.0 * s * Oversample);
+    style.shadowY = static_cast<float>(3.0 * s * Oversample);
+    style.shadowRadius = static_cast<int>(std::lround(1.6 * s * Oversample));
     style.shadowOpacity = 0.45f;
     style.shadowColour = rgb(120, 120, 120);
 
     Canvas canvas(w, h, rgb(255, 255, 255));
     drawRelief(canvas, front, style);
-    return canvas.downsampled(oversample).toImage();
+    return canvas.downsampled(Oversample).toImage();
 }
 
-QImage contactSheet(const QImage (&faces)[count])
+QImage contactSheet(const QImage (&faces)[Count])
 {
     // Seven faces a row; each cell holds the face at its own size and, to
     // its right, the same face on a piece of navy board as an 80 x 80 box.
     constexpr int perRow = 7;
     constexpr int cellW = 136 + 8 + 81 + 24;
     constexpr int cellH = 137 + 28;
-    constexpr int rows = (count + perRow - 1) / perRow;
+    constexpr int rows = (Count + perRow - 1) / perRow;
     QImage sheet(perRow * cellW + 16, rows * cellH + 16, QImage::Format_RGB32);
     sheet.fill(QColor(232, 232, 232));
     QPainter painter(&sheet);
@@ -164,7 +164,7 @@ QImage contactSheet(const QImage (&faces)[count])
     QFont font = fonts::numerals(12);
     font.setBold(false);
     painter.setFont(font);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Count; ++i) {
         const int x0 = 16 + (i % perRow) * cellW;
         const int y0 = 16 + (i / perRow) * cellH;
         const QImage& face = faces[i];

@@ -15,14 +15,14 @@ namespace artgen::title {
 
 namespace {
 
-constexpr int width = 563;
-constexpr int height = 280;
-constexpr int oversample = 3;
+constexpr int Width = 563;
+constexpr int Height = 280;
+constexpr int Oversample = 3;
 
 // The mean colour the whole picture is levelled to (letters included).
-constexpr float targetR = 191.0f;
-constexpr float targetG = 136.0f;
-constexpr float targetB = 135.0f;
+constexpr float TargetR = 191.0f;
+constexpr float TargetG = 136.0f;
+constexpr float TargetB = 135.0f;
 
 Rgb ramp(float t, const Rgb* stops, int n)
 {
@@ -75,8 +75,8 @@ Rgb letterMarble(float x, float y)
 
 QImage draw()
 {
-    const int w = width * oversample;
-    const int h = height * oversample;
+    const int w = Width * Oversample;
+    const int h = Height * Oversample;
 
     // "Mnemora" in script, leaning a little further than the typeface does.
     const QFont font = fonts::script(200);
@@ -85,10 +85,10 @@ QImage draw()
     path = QTransform(1.0, 0.0, -0.2, 1.0, 0.0, 0.0).map(path);
     const QRectF glyph = path.boundingRect();
 
-    const qreal extrudeX = 8.0 * oversample;
-    const qreal extrudeY = 7.0 * oversample;
-    const QRectF room(34.0 * oversample, 38.0 * oversample, (width - 68.0) * oversample - extrudeX,
-                      (height - 80.0) * oversample - extrudeY);
+    const qreal extrudeX = 8.0 * Oversample;
+    const qreal extrudeY = 7.0 * Oversample;
+    const QRectF room(34.0 * Oversample, 38.0 * Oversample, (Width - 68.0) * Oversample - extrudeX,
+                      (Height - 80.0) * Oversample - extrudeY);
     const qreal s = std::min(room.width() / glyph.width(), room.height() / glyph.height());
     QTransform transform;
     transform.translate(room.center().x(), room.center().y());
@@ -103,13 +103,13 @@ QImage draw()
     stroker.setCapStyle(Qt::RoundCap);
     const QPainterPath solid = (path + stroker.createStroke(path)).simplified();
     const Plane front = coverage(w, h, solid, transform);
-    const Plane edge = outline(w, h, solid, transform, 1.2 * oversample);
+    const Plane edge = outline(w, h, solid, transform, 1.2 * Oversample);
 
     ReliefStyle style;
-    style.unit = oversample;
+    style.unit = Oversample;
     style.extrudeX = static_cast<float>(extrudeX);
     style.extrudeY = static_cast<float>(extrudeY);
-    style.bevelRadius = 2 * oversample;
+    style.bevelRadius = 2 * Oversample;
     style.bevelStrength = 6.0f;
     style.bevelContrast = 1.0f;
     style.highlight = 0.5f;
@@ -120,9 +120,9 @@ QImage draw()
         return scale(rgb(96, 106, 38), 0.78f + 0.28f * facing);
     };
     style.sideFalloff = 0.4f;
-    style.shadowX = 5.0f * oversample;
-    style.shadowY = 6.0f * oversample;
-    style.shadowRadius = 3 * oversample;
+    style.shadowX = 5.0f * Oversample;
+    style.shadowY = 6.0f * Oversample;
+    style.shadowRadius = 3 * Oversample;
     style.shadowOpacity = 0.5f;
     style.shadowColour = rgb(60, 10, 20);
     style.edgeColour = rgb(28, 32, 14);
@@ -141,8 +141,8 @@ QImage draw()
     Canvas ground(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ground.at(x, y) = groundMarble(static_cast<float>(x) / oversample,
-                                           static_cast<float>(y) / oversample);
+            ground.at(x, y) = groundMarble(static_cast<float>(x) / Oversample,
+                                           static_cast<float>(y) / Oversample);
 
     double seen = 0.0;
     // The lettering and the ground as drawn.
@@ -162,9 +162,9 @@ QImage draw()
     }
     const double n = static_cast<double>(w) * h;
     seen /= n;
-    double dr = (targetR - lr / n) / seen;
-    double dg = (targetG - lg / n) / seen;
-    double db = (targetB - lb / n) / seen;
+    double dr = (TargetR - lr / n) / seen;
+    double dg = (TargetG - lg / n) / seen;
+    double db = (TargetB - lb / n) / seen;
 
     // The shift is exact before rounding to 8 bits, where the palest veins
     // clip; a few rounds on the finished pixels make up for that.
@@ -181,7 +181,7 @@ QImage draw()
                                    (g.b + static_cast<float>(db)) * through + add.b};
             }
         }
-        image = canvas.downsampled(oversample).toImage();
+        image = canvas.downsampled(Oversample).toImage();
         double r = 0.0;
         double g = 0.0;
         double b = 0.0;
@@ -193,10 +193,10 @@ QImage draw()
                 b += qBlue(line[x]);
             }
         }
-        const double m = static_cast<double>(width) * height;
-        dr += (targetR - r / m) / seen;
-        dg += (targetG - g / m) / seen;
-        db += (targetB - b / m) / seen;
+        const double m = static_cast<double>(Width) * Height;
+        dr += (TargetR - r / m) / seen;
+        dg += (TargetG - g / m) / seen;
+        db += (TargetB - b / m) / seen;
     }
     return image;
 }

@@ -15,9 +15,9 @@ using synth::Voice;
 // A gentle tune in F major, 104 beats a minute, four beats a bar:
 // two bars of broken chords, a theme of eight bars, a middle part of eight,
 // the theme's first half again and a two-bar close.
-constexpr double beat = 60.0 / 104.0;
-constexpr double bar = 4.0 * beat;
-constexpr int bars = 24;
+constexpr double Beat = 60.0 / 104.0;
+constexpr double Bar = 4.0 * Beat;
+constexpr int Bars = 24;
 
 // The score is laid out by hand, a bar or a phrase a line.
 // clang-format off
@@ -36,7 +36,7 @@ struct Chord {
 constexpr Chord F{F2, 4}, Dm{D3 - 12, 3}, Bb{Bb2, 4}, C{C3, 4}, Gm{G2, 3}, Am{A2, 3};
 
 // The chord of each half bar.
-constexpr std::array<Chord, std::size_t{bars} * 2> harmony = {
+constexpr std::array<Chord, std::size_t{Bars} * 2> Harmony = {
     F, F, F, F,                                          // opening
     F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,  // theme
     Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, Am, Am, Bb, Bb, C, C,  // middle
@@ -50,7 +50,7 @@ struct Step {
 };
 
 // The melody, bar by bar from bar 3.
-const std::vector<Step> melody = {
+const std::vector<Step> Melody = {
     // theme
     {A4, 1}, {C5, 1}, {F5, 1.5}, {E5, 0.5},
     {D5, 1.5}, {C5, 0.5}, {A4, 1}, {D5, 1},
@@ -80,15 +80,15 @@ const std::vector<Step> melody = {
 };
 // clang-format on
 
-constexpr int firstMelodyBar = 2;
-constexpr int firstDrumBar = 2;
+constexpr int FirstMelodyBar = 2;
+constexpr int FirstDrumBar = 2;
 
 } // namespace
 
 double length()
 {
     // The last chord rings on for a while after the final bar.
-    return bars * bar + 3.0;
+    return Bars * Bar + 3.0;
 }
 
 std::vector<Note> score()
@@ -98,21 +98,21 @@ std::vector<Note> score()
     auto touch = [&](float base) { return base * (0.92f + 0.08f * humanise.uniform()); };
 
     // Melody.
-    double t = firstMelodyBar * bar;
-    for (const Step& s : melody) {
+    double t = FirstMelodyBar * Bar;
+    for (const Step& s : Melody) {
         if (s.pitch != Rest)
             notes.push_back(
-                {t, s.beats * beat * 0.92, static_cast<double>(s.pitch), touch(0.9f), Voice::Bell});
-        t += s.beats * beat;
+                {t, s.beats * Beat * 0.92, static_cast<double>(s.pitch), touch(0.9f), Voice::Bell});
+        t += s.beats * Beat;
     }
 
-    for (int b = 0; b < bars; ++b) {
-        const double start = b * bar;
-        const bool last = b == bars - 1;
+    for (int b = 0; b < Bars; ++b) {
+        const double start = b * Bar;
+        const bool last = b == Bars - 1;
         for (int half = 0; half < 2; ++half) {
             const Chord chord =
-                harmony[(static_cast<std::size_t>(b) * 2) + static_cast<std::size_t>(half)];
-            const double h0 = start + half * 2 * beat;
+                Harmony[(static_cast<std::size_t>(b) * 2) + static_cast<std::size_t>(half)];
+            const double h0 = start + half * 2 * Beat;
             const int root3 = chord.root + 12; // octave 3
             const int fifth = root3 + 7;
             const int third = root3 + 12 + chord.third;
@@ -134,29 +134,29 @@ std::vector<Note> score()
             // Broken chords in eighths: root, fifth, octave, tenth.
             const std::array<int, 4> pattern = {root3, fifth, octave, third};
             for (int i = 0; i < 4; ++i)
-                notes.push_back({h0 + i * beat * 0.5, beat * 0.45, static_cast<double>(pattern[i]),
+                notes.push_back({h0 + i * Beat * 0.5, Beat * 0.45, static_cast<double>(pattern[i]),
                                  touch(i == 0 ? 0.85f : 0.7f), Voice::Pluck});
 
             // A pad holding the chord through the half bar.
             for (const int p : {root3 + 12, third, fifth + 12})
-                notes.push_back({h0, 2 * beat * 0.98, static_cast<double>(p), 0.8f, Voice::Pad});
+                notes.push_back({h0, 2 * Beat * 0.98, static_cast<double>(p), 0.8f, Voice::Pad});
 
             // Bass: the root, long then short.
             if (b >= 1) {
                 notes.push_back(
-                    {h0, beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
-                notes.push_back({h0 + beat * 1.5, beat * 0.4,
+                    {h0, Beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
+                notes.push_back({h0 + Beat * 1.5, Beat * 0.4,
                                  static_cast<double>(half == 0 ? chord.root : chord.root + 7),
                                  touch(0.7f), Voice::Bass});
             }
 
             // Soft drums: a kick on the first and third beats, a shaker on
             // the off-beats.
-            if (b >= firstDrumBar) {
+            if (b >= FirstDrumBar) {
                 notes.push_back({h0, 0.1, 36.0, touch(0.85f), Voice::Kick});
                 for (int i = 0; i < 2; ++i)
                     notes.push_back(
-                        {h0 + (i + 0.5) * beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f), Voice::Shaker});
+                        {h0 + (i + 0.5) * Beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f), Voice::Shaker});
             }
         }
     }
