@@ -142,6 +142,7 @@ void TfrmEasy::NewGame1Click()
         Image(n)->hide();
     Timer1->setEnabled(true);
 
+    // Not the time label: it keeps the last game's seconds until the next tick.
     lblScorePoints->setCaption(Points);
     lblTriesCount->setCaption(Attempts);
 }

@@ -121,6 +121,8 @@ void TfrmMain::Exit1Click()
 
 void TfrmMain::TallMeny1Click()
 {
+    // The numbers are the only set of faces there is: choosing them again
+    // leaves them chosen.
     TallMeny1->setChecked(true);
 }
 
