@@ -15,9 +15,9 @@
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Sleep.h"
 
 #include <QTest>
 #include <QTimer>
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(frmMain))
         return 1;
 
-    tk::setSleepFunction([](int) {});
+    tk::ManualClock clock; // the failed turn's pause returns at once
     std::int64_t seed = 1'700'000'000;
     game::Random::setClock([&seed] { return seed++; });
 

@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "art/Pictures.h"
+#include "toolkit/Design.h"
 #include "toolkit/Events.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
@@ -10,76 +11,76 @@
 
 TfrmHelp* frmHelp = nullptr;
 
-namespace {
-
-enum class Style { Text, Bold, Heading };
-
-// A label at (x, y) that sizes itself to its text.
-tk::TLabel* label(QWidget* parent, const char* name, int x, int y, Style style, const QString& text)
-{
-    const QFont font =
-        style == Style::Heading ? tk::Fonts::ui(13, true) : tk::Fonts::ui(11, style == Style::Bold);
-    return new tk::TLabel(parent, name, {x, y}, font, text);
-}
-
-} // namespace
-
 TfrmHelp::TfrmHelp()
 {
-    setWindowTitle(QStringLiteral("Help"));
-    setWindowIcon(art::windowIcon());
-    setBorder(Border::ToolWindow);
-    setClientSize(529, 386);
+    tk::setUp(*this, "frmHelp", QStringLiteral("Help"), art::windowIcon(), Border::ToolWindow,
+              {529, 386});
     setPosition(Position::Designed, QPoint(207, 116));
     setColor(QApplication::palette().color(QPalette::Button));
 
     QWidget* c = client();
-    c->setFont(tk::Fonts::ui(11));
+    const QFont heading = tk::Fonts::ui(13, true);
+    const QFont bold = tk::Fonts::ui(11, true);
+    const QFont text = tk::Fonts::ui(11);
 
-    Label1 = label(c, "Label1", 8, 8, Style::Heading, QStringLiteral("Controlling the Game:"));
-    Label2 = label(c, "Label2", 40, 32, Style::Bold, QStringLiteral("Titlescreen: "));
-    Label4 = label(c, "Label4", 112, 32, Style::Text,
-                   QStringLiteral("F1 - Enter a new game with 30 pieces"));
-    Label3 = label(c, "Label3", 40, 80, Style::Bold, QStringLiteral("Playscreen:"));
-    Label6 = label(c, "Label6", 112, 80, Style::Text, QStringLiteral("F1 - Start a new game"));
-    Label7 =
-        label(c, "Label7", 112, 96, Style::Text, QStringLiteral("F3 - Go back to titlescreen"));
-    Label25 = label(c, "Label25", 40, 128, Style::Text,
-                    QStringLiteral("The game can also be controlled using the menu on top of "
-                                   "every window."));
-    Label26 = label(c, "Label26", 40, 144, Style::Text,
-                    QStringLiteral("You can choose colors and motifs on the pieces in the "
-                                   "\"Options\" menu."));
-    Label14 = label(c, "Label14", 8, 192, Style::Heading, QStringLiteral("How To Play:"));
-    Label15 = label(c, "Label15", 48, 216, Style::Text,
-                    QStringLiteral("The object of the game is to open two similar boxes in a "
-                                   "turn in order to make them stay open."));
-    Label16 = label(c, "Label16", 48, 232, Style::Text,
-                    QStringLiteral("Once all the boxes are open, the game is complete."));
+    // The texts stand word for word as the game has always shown them,
+    // their misspellings ("se", "timelimit") included.
+    Label1 = tk::create<tk::TLabel>(c, "Label1", QPoint(8, 8), heading,
+                                    QStringLiteral("Controlling the Game:"));
+    Label2 =
+        tk::create<tk::TLabel>(c, "Label2", QPoint(40, 32), bold, QStringLiteral("Titlescreen: "));
+    Label4 = tk::create<tk::TLabel>(c, "Label4", QPoint(112, 32), text,
+                                    QStringLiteral("F1 - Enter a new game with 30 pieces"));
+    Label3 =
+        tk::create<tk::TLabel>(c, "Label3", QPoint(40, 80), bold, QStringLiteral("Playscreen:"));
+    Label6 = tk::create<tk::TLabel>(c, "Label6", QPoint(112, 80), text,
+                                    QStringLiteral("F1 - Start a new game"));
+    Label7 = tk::create<tk::TLabel>(c, "Label7", QPoint(112, 96), text,
+                                    QStringLiteral("F3 - Go back to titlescreen"));
+    Label25 = tk::create<tk::TLabel>(
+        c, "Label25", QPoint(40, 128), text,
+        QStringLiteral("The game can also be controlled using the menu on top of "
+                       "every window."));
+    Label26 = tk::create<tk::TLabel>(
+        c, "Label26", QPoint(40, 144), text,
+        QStringLiteral("You can choose colors and motifs on the pieces in the "
+                       "\"Options\" menu."));
+    Label14 = tk::create<tk::TLabel>(c, "Label14", QPoint(8, 192), heading,
+                                     QStringLiteral("How To Play:"));
+    Label15 = tk::create<tk::TLabel>(
+        c, "Label15", QPoint(48, 216), text,
+        QStringLiteral("The object of the game is to open two similar boxes in a "
+                       "turn in order to make them stay open."));
+    Label16 = tk::create<tk::TLabel>(
+        c, "Label16", QPoint(48, 232), text,
+        QStringLiteral("Once all the boxes are open, the game is complete."));
     // One paragraph, broken by hand after "another" and after "won,".
-    Label17 = label(c, "Label17", 48, 248, Style::Text,
-                    QStringLiteral("Open a box by clicking on it with the left mouse button. "
-                                   "The box will stay open until you click another"));
-    Label18 = label(c, "Label18", 48, 264, Style::Text,
-                    QStringLiteral("box. If the contents of the two boxes match each other "
-                                   "they will remain open until the game is won,"));
-    Label19 = label(c, "Label19", 48, 280, Style::Text,
-                    QStringLiteral("or you quit the current game. Else the boxes will stay "
-                                   "open for a few seconds allowing you to memorize them."));
+    Label17 = tk::create<tk::TLabel>(
+        c, "Label17", QPoint(48, 248), text,
+        QStringLiteral("Open a box by clicking on it with the left mouse button. "
+                       "The box will stay open until you click another"));
+    Label18 = tk::create<tk::TLabel>(
+        c, "Label18", QPoint(48, 264), text,
+        QStringLiteral("box. If the contents of the two boxes match each other "
+                       "they will remain open until the game is won,"));
+    Label19 = tk::create<tk::TLabel>(
+        c, "Label19", QPoint(48, 280), text,
+        QStringLiteral("or you quit the current game. Else the boxes will stay "
+                       "open for a few seconds allowing you to memorize them."));
     // Wrapped within its laid-out width; only its height follows the text.
     Label19->setWordWrap(true);
     Label19->resize(436, Label19->heightForWidth(436));
-    Label9 = label(c, "Label9", 48, 312, Style::Text,
-                   QStringLiteral("You will se how many attempts you have had and the time you "
-                                  "have used."));
-    Label10 = label(c, "Label10", 48, 328, Style::Text,
-                    QStringLiteral("It is however no limitations to how many wrong guesses you "
-                                   "can have. Neither is there any timelimit."));
+    Label9 = tk::create<tk::TLabel>(
+        c, "Label9", QPoint(48, 312), text,
+        QStringLiteral("You will se how many attempts you have had and the time you "
+                       "have used."));
+    Label10 = tk::create<tk::TLabel>(
+        c, "Label10", QPoint(48, 328), text,
+        QStringLiteral("It is however no limitations to how many wrong guesses you "
+                       "can have. Neither is there any timelimit."));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), c);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(tk::Fonts::ui(11));
-    Button1->setGeometry(224, 352, 75, 25);
+    Button1 = tk::create<QPushButton>(c, "Button1", QRect(224, 352, 75, 25));
+    Button1->setText(QStringLiteral("OK"));
     // Like any focused push button, Enter presses it while it has the focus;
     // the window has no default button.
     Button1->setAutoDefault(true);

@@ -30,7 +30,7 @@ public:
     tk::TLabel* Label8;
     tk::TImage* Image1;
     tk::TLabel* Label7;
-    tk::Bevel* Bevel1;
+    tk::TBevel* Bevel1;
     QPushButton* OKButton;
 };
 

@@ -4,6 +4,7 @@
 #include "game/Access.h"
 #include "game/Random.h"
 #include "shell/Unit1.h"
+#include "toolkit/Design.h"
 #include "toolkit/Events.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
@@ -83,68 +84,48 @@ private:
     tk::TPanel* m_board;
 };
 
-tk::TLabel* scoreLabel(QWidget* bar, const char* name, const QString& caption, QPoint at,
-                       const QColor& color, bool underline)
-{
-    auto* label = new tk::TLabel(bar, name, at, tk::Fonts::ui(16, true, underline), caption);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
-}
-
 } // namespace
 
 TfrmEasy::TfrmEasy()
 {
     game::installAccess();
-    setObjectName(QStringLiteral("frmEasy"));
-    setWindowTitle(QStringLiteral("Mnemora - Small"));
-    setWindowIcon(art::windowIcon());
-    setBorder(Border::ToolWindow);
+    tk::setUp(*this, "frmEasy", QStringLiteral("Mnemora - Small"), art::windowIcon(),
+              Border::ToolWindow, {697, 501});
     setPosition(Position::ScreenCenter);
     setColor(Navy);
-    client()->setFont(tk::Fonts::ui(11));
-    setClientSize(697, 501);
 
     buildBoard();
     buildScoreBar();
     buildMenu();
     game::announceFaces(this);
 
-    Timer1 = new tk::TTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = tk::create<tk::TTimer>(this, "Timer1");
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
 }
 
 void TfrmEasy::buildBoard()
 {
-    pnlEasy = new tk::TPanel(client());
-    pnlEasy->setObjectName(QStringLiteral("pnlEasy"));
-    pnlEasy->setGeometry(-32, 20, 769, 501);
+    pnlEasy = tk::create<tk::TPanel>(client(), "pnlEasy", QRect(-32, 20, 769, 501));
     pnlEasy->setColor(Navy);
 
-    Temp = new tk::TImage(pnlEasy);
-    Temp->setObjectName(QStringLiteral("Temp"));
+    Temp = tk::create<tk::TImage>(pnlEasy, "Temp");
     Temp->hide();
 
     for (int n = 1; n <= BoxCount; ++n) {
         const int column = (n - 1) % BoardColumns;
         const int row = (n - 1) / BoardColumns;
-        auto* panel = new tk::TPanel(pnlEasy);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(n));
-        panel->setGeometry(40 + 120 * column, 8 + 96 * row, 81, 81);
+        auto* panel = tk::create<tk::TPanel>(pnlEasy, QStringLiteral("Panel%1").arg(n),
+                                             QRect(40 + 120 * column, 8 + 96 * row, 81, 81));
         panel->setSingleBorder(true);
         panel->setParentColor(true);
         panel->hide();
 
         // The face overhangs the panel's client area to the top left; box 10
         // was laid out one pixel further out and one pixel larger.
-        auto* image = new tk::TImage(panel);
-        image->setObjectName(QStringLiteral("Image%1").arg(n));
         const int origin = panel->borderWidth() + (n == 10 ? -4 : -3);
         const int side = n == 10 ? 81 : 80;
-        image->setGeometry(origin, origin, side, side);
+        auto* image = tk::create<tk::TImage>(panel, QStringLiteral("Image%1").arg(n),
+                                             QRect(origin, origin, side, side));
         image->setStretch(true);
 
         m_panels.at(n - 1) = panel;
@@ -157,44 +138,38 @@ void TfrmEasy::buildBoard()
 
 void TfrmEasy::buildScoreBar()
 {
-    pnlScore = new tk::TPanel(client());
-    pnlScore->setObjectName(QStringLiteral("pnlScore"));
-    pnlScore->setGeometry(0, 0, 769, 25);
+    pnlScore = tk::create<tk::TPanel>(client(), "pnlScore", QRect(0, 0, 769, 25));
     pnlScore->setColor(Green);
 
-    lblScore = scoreLabel(pnlScore, "lblScore", QStringLiteral("Points:"), {40, 0}, Red, true);
+    // Each count stands right of its underlined name, in the same colour.
+    const QFont name = tk::Fonts::ui(16, true, true);
+    const QFont count = tk::Fonts::ui(16, true);
+    const QString zero = QStringLiteral("0");
+    lblScore = tk::create<tk::TLabel>(pnlScore, "lblScore", QPoint(40, 0), name,
+                                      QStringLiteral("Points:"), Red);
     lblScorePoints =
-        scoreLabel(pnlScore, "lblScorePoints", QStringLiteral("0"), {107, 0}, Red, false);
-    lblTime = scoreLabel(pnlScore, "lblTime", QStringLiteral("Time:"), {280, 0}, Blue, true);
-    lblTimer = scoreLabel(pnlScore, "lblTimer", QStringLiteral("0"), {336, 0}, Blue, false);
-    lblTries = scoreLabel(pnlScore, "lblTries", QStringLiteral("Attempt:"), {528, 0}, Yellow, true);
+        tk::create<tk::TLabel>(pnlScore, "lblScorePoints", QPoint(107, 0), count, zero, Red);
+    lblTime = tk::create<tk::TLabel>(pnlScore, "lblTime", QPoint(280, 0), name,
+                                     QStringLiteral("Time:"), Blue);
+    lblTimer = tk::create<tk::TLabel>(pnlScore, "lblTimer", QPoint(336, 0), count, zero, Blue);
+    lblTries = tk::create<tk::TLabel>(pnlScore, "lblTries", QPoint(528, 0), name,
+                                      QStringLiteral("Attempt:"), Yellow);
     lblTriesCount =
-        scoreLabel(pnlScore, "lblTriesCount", QStringLiteral("0"), {608, 0}, Yellow, false);
+        tk::create<tk::TLabel>(pnlScore, "lblTriesCount", QPoint(608, 0), count, zero, Yellow);
 }
 
 void TfrmEasy::buildMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    Back1 = game->menuAction();
-    NewGame1 = game->addAction(QStringLiteral("&New Game"));
-    NewGame1->setShortcut(Qt::Key_F1);
-    N1 = game->addSeparator();
-    Back2 = game->addAction(QStringLiteral("&Back"));
-    Back2->setShortcut(Qt::Key_F3);
+    Back1 = tk::addMenu(menuBar(), "Back1", QStringLiteral("&Game"));
+    NewGame1 = tk::addEntry(Back1, "NewGame1", QStringLiteral("&New Game"), Qt::Key_F1);
+    N1 = tk::addSeparator(Back1, "N1");
+    Back2 = tk::addEntry(Back1, "Back2", QStringLiteral("&Back"), Qt::Key_F3);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    Valg1 = options->menuAction();
-    Farge1 = options->addAction(QStringLiteral("&Color"));
-    Music1 = options->addAction(QStringLiteral("&Music"));
+    Valg1 = tk::addMenu(menuBar(), "Valg1", QStringLiteral("&Options"));
+    Farge1 = tk::addEntry(Valg1, "Farge1", QStringLiteral("&Color"));
+    Music1 = tk::addEntry(Valg1, "Music1", QStringLiteral("&Music"));
     Music1->setCheckable(true);
     Music1->setChecked(true);
-
-    const std::pair<QAction*, const char*> names[] = {
-        {Back1, "Back1"}, {NewGame1, "NewGame1"}, {N1, "N1"},         {Back2, "Back2"},
-        {Valg1, "Valg1"}, {Farge1, "Farge1"},     {Music1, "Music1"},
-    };
-    for (auto [entry, name] : names)
-        entry->setObjectName(QLatin1String(name));
 
     tk::bindClick(NewGame1, [this] { NewGame1Click(); });
     tk::bindClick(Back2, [this] { Back2Click(); });
@@ -226,6 +201,7 @@ void TfrmEasy::NewGame1Click()
     focusBox(1);
     Timer1->setEnabled(true);
 
+    // Not the time label: it keeps the last game's seconds until the next tick.
     lblScorePoints->setCaption(Points);
     lblTriesCount->setCaption(Attempts);
     emit dealt();
@@ -262,6 +238,8 @@ void TfrmEasy::PanelClick(int k)
     if (Image(j)->tag() == Image(k)->tag()) {
         Points += MatchPoints;
     } else {
+        // Blocks the interface thread on purpose: both faces stay on screen
+        // and no click, repaint or tick is handled until they close.
         tk::Sleep(MismatchDelay);
         Image(j)->hide();
         Image(k)->hide();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kMusicName = QStringLiteral("music1.wav");
+const QString MusicName = QStringLiteral("music1.wav");
 
 QStringList& overrideDirs()
 {
@@ -35,12 +35,12 @@ QString musicFilePath()
 {
     const QStringList dirs = musicSearchDirectories();
     for (const QString& dir : dirs) {
-        QString path = QDir(dir).absoluteFilePath(kMusicName);
+        QString path = QDir(dir).absoluteFilePath(MusicName);
         const QFileInfo info(path);
         if (info.exists() || info.isSymLink())
             return path;
     }
-    return QDir(dirs.value(0)).absoluteFilePath(kMusicName);
+    return QDir(dirs.value(0)).absoluteFilePath(MusicName);
 }
 
 void requireMusicFile()

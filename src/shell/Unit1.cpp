@@ -7,12 +7,10 @@
 #include "game/Unit3.h"
 #include "shell/MusicFile.h"
 #include "toolkit/Application.h"
+#include "toolkit/Design.h"
 #include "toolkit/Events.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Timer.h"
-
-#include <QMenuBar>
 
 #include <utility>
 
@@ -36,29 +34,20 @@ void showFresh(T*& ref, Prepare prepare)
 
 TfrmMain::TfrmMain()
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Mnemora"));
-    setWindowIcon(art::windowIcon());
-    setBorder(Border::Single);
-    setPosition(Position::ScreenCenter);
-    client()->setFont(tk::Fonts::ui(11));
-    setClientSize(561, 281);
+    tk::setUp(*this, "frmMain", QStringLiteral("Mnemora"), art::windowIcon(), Border::Single,
+              {561, 281});
 
-    Image1 = new tk::TImage(client());
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 561, 281);
+    Image1 = tk::create<tk::TImage>(client(), "Image1", QRect(0, 0, 561, 281));
     Image1->setPicture(art::titlePicture());
     Image1->setAccessibleName(QStringLiteral("Mnemora"));
 
     for (int k = 1; k <= FaceCount; ++k) {
-        auto* tall = new tk::TImage(client());
-        tall->setObjectName(QStringLiteral("Tall%1").arg(k));
+        auto* tall = tk::create<tk::TImage>(client(), QStringLiteral("Tall%1").arg(k));
         // The faces are decoded when a game first needs them, not while
         // the title window waits for its first paint.
         tall->setPictureLoader([k] { return art::numberFace(k); });
         tall->hide();
-        auto* pic = new tk::TImage(client());
-        pic->setObjectName(QStringLiteral("Pic%1").arg(k));
+        auto* pic = tk::create<tk::TImage>(client(), QStringLiteral("Pic%1").arg(k));
         pic->hide();
         m_tall.at(k - 1) = tall;
         m_pic.at(k - 1) = pic;
@@ -66,8 +55,7 @@ TfrmMain::TfrmMain()
 
     buildMenu();
 
-    Timer1 = new tk::TTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = tk::create<tk::TTimer>(this, "Timer1");
     Timer1->setInterval(ReplayInterval);
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
 
@@ -82,42 +70,24 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    File1 = game->menuAction();
-    QMenu* newGame = game->addMenu(QStringLiteral("&New Game"));
-    NewGame1 = newGame->menuAction();
-    Easy1 = newGame->addAction(QStringLiteral("&Small"));
-    Easy1->setShortcut(Qt::Key_F1);
-    N1 = game->addSeparator();
-    Exit1 = game->addAction(QStringLiteral("E&xit"));
+    File1 = tk::addMenu(menuBar(), "File1", QStringLiteral("&Game"));
+    NewGame1 = tk::addMenu(File1, "NewGame1", QStringLiteral("&New Game"));
+    Easy1 = tk::addEntry(NewGame1, "Easy1", QStringLiteral("&Small"), Qt::Key_F1);
+    N1 = tk::addSeparator(File1, "N1");
+    Exit1 = tk::addEntry(File1, "Exit1", QStringLiteral("E&xit"));
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    Options2 = options->menuAction();
-    QMenu* picture = options->addMenu(QStringLiteral("&Picture"));
-    Brikker1 = picture->menuAction();
-    TallMeny1 = picture->addAction(QStringLiteral("Numbers"));
-    TallMeny1->setShortcut(Qt::Key_F5);
+    Options2 = tk::addMenu(menuBar(), "Options2", QStringLiteral("&Options"));
+    Brikker1 = tk::addMenu(Options2, "Brikker1", QStringLiteral("&Picture"));
+    TallMeny1 = tk::addEntry(Brikker1, "TallMeny1", QStringLiteral("Numbers"), Qt::Key_F5);
     TallMeny1->setCheckable(true);
     TallMeny1->setChecked(true);
-    Music2 = options->addAction(QStringLiteral("&Music"));
+    Music2 = tk::addEntry(Options2, "Music2", QStringLiteral("&Music"));
     Music2->setCheckable(true);
     Music2->setChecked(true);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help1 = help->menuAction();
-    Help2 = help->addAction(QStringLiteral("&Help"));
-    About1 = help->addAction(QStringLiteral("&About Mnemora"));
-
-    const std::pair<QAction*, const char*> names[] = {
-        {File1, "File1"},       {NewGame1, "NewGame1"},
-        {Easy1, "Easy1"},       {N1, "N1"},
-        {Exit1, "Exit1"},       {Options2, "Options2"},
-        {Brikker1, "Brikker1"}, {TallMeny1, "TallMeny1"},
-        {Music2, "Music2"},     {Help1, "Help1"},
-        {Help2, "Help2"},       {About1, "About1"},
-    };
-    for (auto [entry, name] : names)
-        entry->setObjectName(QLatin1String(name));
+    Help1 = tk::addMenu(menuBar(), "Help1", QStringLiteral("&Help"));
+    Help2 = tk::addEntry(Help1, "Help2", QStringLiteral("&Help"));
+    About1 = tk::addEntry(Help1, "About1", QStringLiteral("&About Mnemora"));
 
     tk::bindClick(Easy1, [this] { Easy1Click(); });
     tk::bindClick(Exit1, [this] { Exit1Click(); });
@@ -153,6 +123,8 @@ void TfrmMain::Exit1Click()
 
 void TfrmMain::TallMeny1Click()
 {
+    // The numbers are the only set of faces there is: choosing them again
+    // leaves them chosen.
     TallMeny1->setChecked(true);
 }
 

@@ -53,6 +53,8 @@ void TApplication::destroyForms()
 
 QString TApplication::exceptionText(const QString& message)
 {
+    // Only a last character that sorts after '.' gets one: "!" and ")" end
+    // a message as they are, a letter, a digit or "/" gets the full stop.
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;

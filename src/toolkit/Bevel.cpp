@@ -4,13 +4,13 @@
 
 namespace tk {
 
-Bevel::Bevel(QWidget* parent)
+TBevel::TBevel(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Bevel::paintEvent(QPaintEvent*)
+void TBevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(0, height() - 2, width(), 1, palette().color(QPalette::Dark));

@@ -8,10 +8,10 @@ namespace tk {
 // the shadow colour above a one-pixel line of the highlight colour, so that
 // it looks cut in. It paints nothing else and lets clicks through to what
 // lies beneath.
-class Bevel : public QWidget {
+class TBevel : public QWidget {
     Q_OBJECT
 public:
-    explicit Bevel(QWidget* parent = nullptr);
+    explicit TBevel(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

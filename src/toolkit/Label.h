@@ -9,13 +9,16 @@ namespace tk {
 // lets its parent show through around the text.
 class TLabel : public QLabel {
 public:
-    // A label named `name` with its left edge at `at`.
-    TLabel(QWidget* parent, const char* name, QPoint at, const QFont& font, const QString& caption)
+    // Text in `color`, or in the window's text colour.
+    TLabel(QWidget* parent, const QFont& font, const QString& caption, const QColor& color = {})
         : QLabel(parent)
     {
-        setObjectName(QLatin1String(name));
         setFont(font);
-        move(at);
+        if (color.isValid()) {
+            QPalette pal = palette();
+            pal.setColor(QPalette::WindowText, color);
+            setPalette(pal);
+        }
         setCaption(caption);
     }
 

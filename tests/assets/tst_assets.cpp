@@ -15,11 +15,11 @@
 
 namespace {
 
-const QString assets = QStringLiteral(MNEMORA_ASSETS_DIR);
+const QString AssetsDir = QStringLiteral(MNEMORA_ASSETS_DIR);
 
 QByteArray readAll(const QString& relative)
 {
-    QFile file(assets + QLatin1Char('/') + relative);
+    QFile file(AssetsDir + QLatin1Char('/') + relative);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
@@ -111,20 +111,20 @@ JpegHeader parseJpeg(const QByteArray& b)
 }
 
 // Position in natural (row-major) order of each coefficient in zigzag order.
-constexpr std::array<int, 64> zigzag = {
+constexpr std::array<int, 64> Zigzag = {
     0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
 };
 
 // The example tables of the JPEG standard (Annex K), natural order.
-constexpr std::array<int, 64> annexKLuminance = {
+constexpr std::array<int, 64> AnnexKLuminance = {
     16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
     18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99,
 };
-constexpr std::array<int, 64> annexKChrominance = {
+constexpr std::array<int, 64> AnnexKChrominance = {
     17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
     99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
     99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
@@ -137,7 +137,7 @@ std::array<int, 64> scaledTable(const std::array<int, 64>& base, int quality)
     const int factor = quality < 50 ? 5000 / quality : 200 - 2 * quality;
     std::array<int, 64> out{};
     for (int k = 0; k < 64; ++k)
-        out[k] = std::clamp((base[zigzag[k]] * factor + 50) / 100, 1, 255);
+        out[k] = std::clamp((base[Zigzag[k]] * factor + 50) / 100, 1, 255);
     return out;
 }
 
@@ -147,7 +147,7 @@ struct FaceFile {
     int height;
 };
 
-constexpr FaceFile faceFiles[27] = {
+constexpr FaceFile FaceFiles[27] = {
     {"face01.jpg", 85, 98},   {"face02.jpg", 83, 92},   {"face03.jpg", 81, 96},
     {"face04.jpg", 86, 100},  {"face05.jpg", 88, 96},   {"face06.jpg", 91, 93},
     {"face07.jpg", 91, 95},   {"face08.jpg", 92, 93},   {"face09.jpg", 90, 94},
@@ -161,13 +161,13 @@ constexpr FaceFile faceFiles[27] = {
 
 QImage picture(const QString& name)
 {
-    return QImage(assets + QStringLiteral("/pictures/") + name)
+    return QImage(AssetsDir + QStringLiteral("/pictures/") + name)
         .convertToFormat(QImage::Format_RGB32);
 }
 
 // --- ICO ----------------------------------------------------------------
 
-constexpr std::array<QRgb, 16> standardPalette = {
+constexpr std::array<QRgb, 16> StandardPalette = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
@@ -197,7 +197,7 @@ void TestAssets::jpegFormat_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("quality");
     QTest::newRow("title") << QStringLiteral("title.jpg") << 563 << 280 << 75;
-    for (const FaceFile& face : faceFiles)
+    for (const FaceFile& face : FaceFiles)
         QTest::newRow(face.file) << QString::fromLatin1(face.file) << face.width << face.height
                                  << 75;
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << 121 << 61 << 85;
@@ -238,8 +238,8 @@ void TestAssets::jpegFormat()
     QCOMPARE(h.components[2].table, 1);
     QVERIFY(h.tables[0].has_value());
     QVERIFY(h.tables[1].has_value());
-    QCOMPARE(*h.tables[0], scaledTable(annexKLuminance, quality));
-    QCOMPARE(*h.tables[1], scaledTable(annexKChrominance, quality));
+    QCOMPARE(*h.tables[0], scaledTable(AnnexKLuminance, quality));
+    QCOMPARE(*h.tables[1], scaledTable(AnnexKChrominance, quality));
 
     // And it decodes to a picture of that size.
     QCOMPARE(picture(file).size(), QSize(width, height));
@@ -271,7 +271,7 @@ void TestAssets::facesDistinctAndFilled()
 {
     // As the board shows them: stretched to 80 x 80.
     QList<QImage> boxes;
-    for (const FaceFile& entry : faceFiles) {
+    for (const FaceFile& entry : FaceFiles) {
         const QImage face = picture(QString::fromLatin1(entry.file));
         QVERIFY2(!face.isNull(), entry.file);
 
@@ -345,7 +345,7 @@ void TestAssets::icon()
     for (qsizetype i = 0; i < 16; ++i) {
         const QRgb c =
             qRgb(u8(b, palette + 4 * i + 2), u8(b, palette + 4 * i + 1), u8(b, palette + 4 * i));
-        QCOMPARE(c, standardPalette[std::size_t(i)]);
+        QCOMPARE(c, StandardPalette[std::size_t(i)]);
     }
     const qsizetype colours = palette + 64;              // 16 bytes a row, bottom row first
     const qsizetype mask = colours + qsizetype(16) * 32; // 4 bytes a row, bottom row first
@@ -361,18 +361,18 @@ void TestAssets::icon()
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         QVERIFY(transparent(corner.x(), corner.y()));
     QVERIFY(!transparent(16, 16));
-    QCOMPARE(standardPalette[std::size_t(index(16, 16))], qRgb(255, 255, 0));
+    QCOMPARE(StandardPalette[std::size_t(index(16, 16))], qRgb(255, 255, 0));
 
     // Only yellow, black and red are drawn, and each of them is.
     QSet<QRgb> used;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (!transparent(x, y))
-                used.insert(standardPalette[std::size_t(index(x, y))]);
+                used.insert(StandardPalette[std::size_t(index(x, y))]);
     QCOMPARE(used, (QSet<QRgb>{qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 0, 0)}));
 
     // Qt reads it the same way (the windows take their icon from it).
-    const QImage image(assets + QStringLiteral("/pictures/mnemora.ico"));
+    const QImage image(AssetsDir + QStringLiteral("/pictures/mnemora.ico"));
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(image.pixel(16, 16), qRgb(255, 255, 0));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString assets = QStringLiteral(MNEMORA_ASSETS_DIR);
+const QString AssetsDir = QStringLiteral(MNEMORA_ASSETS_DIR);
 
 QImage decoded(const QString& path)
 {
@@ -83,14 +83,14 @@ void TestPictures::fromResources()
          {file, QString(file).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"))}) {
         const QString resource = QStringLiteral(":/pictures/") + name;
         QVERIFY2(QFile::exists(resource), qPrintable(resource));
-        QCOMPARE(bytesOf(resource), bytesOf(assets + QStringLiteral("/pictures/") + name));
+        QCOMPARE(bytesOf(resource), bytesOf(AssetsDir + QStringLiteral("/pictures/") + name));
     }
 
     const bool dense = qApp->devicePixelRatio() > 1.0;
     QString expected = file;
     if (dense)
         expected.replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
-    const QImage committed = decoded(assets + QStringLiteral("/pictures/") + expected);
+    const QImage committed = decoded(AssetsDir + QStringLiteral("/pictures/") + expected);
     const QImage picture = source();
     QCOMPARE(picture.devicePixelRatio(), dense ? 2.0 : 1.0);
     const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
@@ -101,9 +101,9 @@ void TestPictures::fromResources()
 void TestPictures::windowIcon()
 {
     const QString resource = QStringLiteral(":/pictures/mnemora.ico");
-    QCOMPARE(bytesOf(resource), bytesOf(assets + QStringLiteral("/pictures/mnemora.ico")));
+    QCOMPARE(bytesOf(resource), bytesOf(AssetsDir + QStringLiteral("/pictures/mnemora.ico")));
     QCOMPARE(bytesOf(QStringLiteral(":/pictures/mnemora@2x.png")),
-             bytesOf(assets + QStringLiteral("/pictures/mnemora@2x.png")));
+             bytesOf(AssetsDir + QStringLiteral("/pictures/mnemora@2x.png")));
     const QIcon icon = art::windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
@@ -111,14 +111,14 @@ void TestPictures::windowIcon()
     const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-             QImage(assets + QStringLiteral("/pictures/mnemora.ico"))
+             QImage(AssetsDir + QStringLiteral("/pictures/mnemora.ico"))
                  .convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     // At twice the size, the one drawn for it.
     const QImage twice = icon.pixmap(QSize(32, 32), 2.0).toImage();
     QCOMPARE(twice.size(), QSize(64, 64));
     QCOMPARE(twice.convertToFormat(QImage::Format_ARGB32),
-             QImage(assets + QStringLiteral("/pictures/mnemora@2x.png"))
+             QImage(AssetsDir + QStringLiteral("/pictures/mnemora@2x.png"))
                  .convertToFormat(QImage::Format_ARGB32));
 }
 

@@ -7,16 +7,17 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QSignalSpy>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -69,8 +70,8 @@ void click(int n)
     QTest::mouseClick(frmEasy->Panel(n), Qt::LeftButton, {}, QPoint(40, 40));
 }
 
-// A left click on box n, posted from another thread as the window system
-// would queue it while the game thread sleeps.
+// A left click on box n, queued as the window system queues it while the
+// game thread sleeps (it may be posted from another thread).
 void postClick(int n)
 {
     tk::TPanel* panel = frmEasy->Panel(n);
@@ -105,17 +106,20 @@ class TestGame : public QObject {
     Q_OBJECT
 
     MusicFixture m_music;
+    // The time of every test but one: the pause and the game clock move on
+    // only when the test says so.
+    std::optional<tk::ManualClock> m_clock;
 
 private slots:
     void initTestCase()
     {
-        tk::setSleepFunction([](int) {});
         tk::TApplication::instance()->createForm(frmMain);
         frmMain->FillFaceSlots();
     }
 
     void init()
     {
+        m_clock.emplace();
         game::Random::setClock([] { return KnownSeed; });
         frmEasy = new TfrmEasy;
         frmEasy->show();
@@ -126,14 +130,10 @@ private slots:
     {
         delete std::exchange(frmEasy, nullptr);
         game::Random::setClock({});
-        tk::setSleepFunction([](int) {});
+        m_clock.reset();
     }
 
-    void cleanupTestCase()
-    {
-        tk::setSleepFunction({});
-        tk::TApplication::instance()->destroyForms();
-    }
+    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
 
     void newGameDealsFifteenPairsFromTheFaceSlots()
     {
@@ -319,7 +319,7 @@ private slots:
         click(a);
         PaintCounter paints(frmEasy->Image(b));
         bool checked = false;
-        tk::setSleepFunction([&, a = a, b = b](int ms) {
+        m_clock->duringSleep = [&, a = a, b = b](int ms) {
             checked = true;
             QCOMPARE(ms, MismatchDelay);
             QVERIFY(frmEasy->Image(a)->visible());
@@ -327,7 +327,7 @@ private slots:
             QCOMPARE(paints.paints, 1); // painted, not just scheduled
             QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("0"));
             QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("0"));
-        });
+        };
         click(b);
         QVERIFY(checked);
         QVERIFY(!frmEasy->Image(a)->visible());
@@ -337,9 +337,8 @@ private slots:
         QCOMPARE(OpenedBox, b);
     }
 
-    void clicksDuringTheRealPauseAreHandledAfterItInOrder()
+    void clicksDuringThePauseAreHandledAfterItInOrder()
     {
-        tk::setSleepFunction({});
         frmEasy->NewGame1Click();
         const auto [a, b] = failedPair();
         const auto [c, partner] = pairOf(9);
@@ -347,18 +346,13 @@ private slots:
 
         // While the thread sleeps: c, its partner (a pair), then a again,
         // which by then has closed and so starts the next turn.
-        std::thread input([c = c, partner = partner, a = a] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        m_clock->duringSleep = [c = c, partner = partner, a = a](int) {
             postClick(c);
             postClick(partner);
             postClick(a);
-        });
+        };
         const int secondsBefore = ElapsedSeconds;
-        QElapsedTimer timer;
-        timer.start();
         click(b);
-        input.join();
-        QVERIFY(timer.elapsed() >= MismatchDelay);
         QCOMPARE(OpenedBox, 0); // nothing handled during the pause
 
         QCoreApplication::processEvents();
@@ -368,10 +362,47 @@ private slots:
         QVERIFY(frmEasy->Image(partner)->visible());
         QCOMPARE(OpenedBox, a);
         QVERIFY(!frmEasy->Image(b)->visible());
-        // One tick fell due during the pause; it arrives once.
+        // One tick fell due during the pause; it arrives once, and the
+        // clock goes on at its old phase.
         QCOMPARE(ElapsedSeconds, secondsBefore + 1);
-        QTest::qWait(200);
+        m_clock->advance(499);
         QCOMPARE(ElapsedSeconds, secondsBefore + 1);
+        m_clock->advance(1);
+        QCOMPARE(ElapsedSeconds, secondsBefore + 2);
+    }
+
+    // The one test of the pause on the machine's clock: it blocks the thread
+    // for its full length, and what the window system queued meanwhile is
+    // handled after it, in order.
+    void theRealPauseBlocksTheThread()
+    {
+        m_clock.reset();
+        frmEasy->NewGame1Click();
+        const auto [a, b] = failedPair();
+        const auto [c, partner] = pairOf(9);
+        click(a);
+
+        std::thread input([c = c, partner = partner, a = a] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            postClick(c);
+            postClick(partner);
+            postClick(a);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        click(b);
+        const qint64 paused = timer.elapsed();
+        input.join();
+        QVERIFY2(paused >= MismatchDelay, qPrintable(QString::number(paused)));
+        QCOMPARE(OpenedBox, 0); // nothing handled during the pause
+
+        QCoreApplication::processEvents();
+        QCOMPARE(Points, 20);
+        QCOMPARE(Attempts, 1);
+        QVERIFY(frmEasy->Image(c)->visible());
+        QVERIFY(frmEasy->Image(partner)->visible());
+        QCOMPARE(OpenedBox, a);
+        QVERIFY(!frmEasy->Image(b)->visible());
     }
 
     void theFirstTickAfterNewGameShowsOne_data()
@@ -384,12 +415,10 @@ private slots:
     void theFirstTickAfterNewGameShowsOne()
     {
         QFETCH(bool, clockRunning);
-        frmEasy->Timer1->setInterval(50);
         if (clockRunning) {
             frmEasy->NewGame1Click();
-            // A loaded machine may deliver several ticks between two polls,
-            // so wait for "at least", never for an exact count.
-            QTRY_VERIFY(ElapsedSeconds >= 3);
+            m_clock->advance(3400);
+            QCOMPARE(ElapsedSeconds, 3);
         }
         const QString shownBefore = frmEasy->lblTimer->text();
         frmEasy->NewGame1Click();
@@ -398,12 +427,13 @@ private slots:
 
         // Read the label as each tick leaves it; this slot runs after the
         // game's own handler, which was connected when the window was made.
+        // The first tick comes at most one interval later.
         QStringList shownAfterTicks;
         const QObject watch; // ends the connection however the test leaves
         connect(frmEasy->Timer1, &tk::TTimer::tick, &watch,
                 [&] { shownAfterTicks << frmEasy->lblTimer->text(); });
-        QTRY_VERIFY(!shownAfterTicks.isEmpty());
-        QCOMPARE(shownAfterTicks.first(), QStringLiteral("1"));
+        m_clock->advance(1000);
+        QCOMPARE(shownAfterTicks, QStringList({QStringLiteral("1")}));
     }
 
     void aTickWithABoxStillClosedOnlyCounts()
@@ -425,7 +455,6 @@ private slots:
     void theTickAfterTheLastPairEndsTheGameOnce()
     {
         frmEasy->NewGame1Click();
-        frmEasy->Timer1->setInterval(20);
         for (int t = 1; t <= 15; ++t) {
             click(pairOf(t).first);
             click(pairOf(t).second);
@@ -433,11 +462,14 @@ private slots:
         bool clockStoppedFirst = false;
         MessageBoxCatcher catcher([&] {
             clockStoppedFirst = !frmEasy->Timer1->enabled();
-            QTest::qWait(100); // the box stays open for a while
+            m_clock->advance(5000); // the box stays open for a while
         });
-        QTRY_COMPARE(catcher.boxes.size(), 1);
+        m_clock->advance(999);
+        QCOMPARE(catcher.boxes.size(), 0);
+        m_clock->advance(1); // the tick shows the box and returns once it is closed
+        QCOMPARE(catcher.boxes.size(), 1);
         const int final = ElapsedSeconds;
-        QTest::qWait(100);
+        m_clock->advance(5000);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes.first().caption, QStringLiteral("Mnemora"));
         QCOMPARE(catcher.boxes.first().text, QStringLiteral("Congratulations! You did it!"));

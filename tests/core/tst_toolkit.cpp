@@ -1,9 +1,11 @@
 // The toolkit layer where it differs from plain Qt: timers that keep their
-// phase, guarded handlers, the exception report, modal showing, menu
-// entries whose check marks only handlers change.
+// phase (on a clock the tests move on), guarded handlers, the exception
+// report, modal showing, menu entries whose check marks only handlers
+// change.
 #include "Modal.h"
 #include "TestMain.h"
 
+#include "toolkit/Clock.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 #include "toolkit/Form.h"
@@ -12,59 +14,128 @@
 #include "toolkit/Timer.h"
 
 #include <QElapsedTimer>
-
-#include <chrono>
-#include <thread>
+#include <QSignalSpy>
+#include <QTimer>
 
 class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
-    void enablingARunningTimerKeepsItsPhase()
+    // The one test of a timer on the machine's clock. A timer that restarted
+    // when enabled again would never tick here; one that keeps its phase
+    // ticks after its interval, however loaded the machine.
+    void aTimerEnabledOverAndOverStillTicks()
     {
         tk::TTimer timer;
-        // Wide margins: a loaded machine (sanitizers, busy CI) delivers
-        // ticks late, so only a restart may push the tick past 1400 ms.
         timer.setInterval(1000);
         QElapsedTimer clock;
         qint64 tickAt = -1;
+        int enabledAgain = 0;
         connect(&timer, &tk::TTimer::tick, this, [&] {
             if (tickAt < 0)
                 tickAt = clock.elapsed();
         });
+        QTimer again;
+        connect(&again, &QTimer::timeout, this, [&] {
+            if (tickAt < 0) {
+                timer.setEnabled(true);
+                ++enabledAgain;
+            }
+        });
         clock.start();
         timer.setEnabled(true);
-        QTest::qWait(500);
+        again.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(tickAt >= 0, 30000);
+        QVERIFY(enabledAgain > 0);
+        QVERIFY2(tickAt >= 1000, qPrintable(QString::number(tickAt)));
+    }
+
+    void enablingARunningTimerKeepsItsPhase()
+    {
+        tk::ManualClock clock;
+        tk::TTimer timer;
+        QSignalSpy ticks(&timer, &tk::TTimer::tick);
+        timer.setEnabled(true);
+        clock.advance(600);
         timer.setEnabled(true); // no restart
-        QTRY_VERIFY(tickAt >= 0);
-        QVERIFY2(tickAt < 1400, qPrintable(QString::number(tickAt)));
+        clock.advance(399);
+        QCOMPARE(ticks.count(), 0);
+        clock.advance(1);
+        QCOMPARE(ticks.count(), 1);
+        clock.advance(2500);
+        QCOMPARE(ticks.count(), 3); // one a second as the loop runs
     }
 
     void enablingAStoppedTimerStartsAFullInterval()
     {
+        tk::ManualClock clock;
         tk::TTimer timer;
-        timer.setInterval(1000);
-        int ticks = 0;
-        connect(&timer, &tk::TTimer::tick, this, [&] { ++ticks; });
+        QSignalSpy ticks(&timer, &tk::TTimer::tick);
         timer.setEnabled(true);
-        QTest::qWait(600);
+        clock.advance(600);
         timer.setEnabled(false); // cancels the pending tick
         timer.setEnabled(true);
-        QTest::qWait(500);
-        QCOMPARE(ticks, 0);
-        QTRY_COMPARE(ticks, 1);
+        clock.advance(999);
+        QCOMPARE(ticks.count(), 0);
+        clock.advance(1);
+        QCOMPARE(ticks.count(), 1);
     }
 
     void ticksThatFellDueWhileBlockedArriveOnce()
     {
+        tk::ManualClock clock;
         tk::TTimer timer;
         timer.setInterval(20);
-        int ticks = 0;
-        connect(&timer, &tk::TTimer::tick, this, [&] { ++ticks; });
+        QSignalSpy ticks(&timer, &tk::TTimer::tick);
         timer.setEnabled(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        clock.sleep(310); // the thread is blocked: nothing ticks meanwhile
+        QCOMPARE(ticks.count(), 0);
         QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), 1);
+        clock.advance(9); // the old phase goes on: the next tick is at 320
+        QCOMPARE(ticks.count(), 1);
+        clock.advance(1);
+        QCOMPARE(ticks.count(), 2);
+    }
+
+    void aTimerStoppedByItsOwnTickStaysStopped()
+    {
+        tk::ManualClock clock;
+        tk::TTimer timer;
+        int ticks = 0;
+        connect(&timer, &tk::TTimer::tick, this, [&] {
+            ++ticks;
+            timer.setEnabled(false);
+        });
+        timer.setEnabled(true);
+        clock.advance(5000);
         QCOMPARE(ticks, 1);
+        QVERIFY(!timer.enabled());
+    }
+
+    // A manual clock takes over what runs on the clock it replaces, and
+    // hands it back, each alarm as far ahead as it was.
+    void aManualClockTakesOverRunningTimers()
+    {
+        tk::TTimer timer;
+        timer.setInterval(600000);
+        QSignalSpy ticks(&timer, &tk::TTimer::tick);
+        timer.setEnabled(true);
+        {
+            tk::ManualClock clock;
+            clock.advance(599000); // the margins stand for the real time that passes
+            QCOMPARE(ticks.count(), 0);
+            clock.advance(1000);
+            QCOMPARE(ticks.count(), 1);
+            clock.advance(300000);
+        }
+        // Back on the machine's clock for a moment, and over again.
+        QVERIFY(timer.enabled());
+        tk::ManualClock clock;
+        clock.advance(299000);
+        QCOMPARE(ticks.count(), 1);
+        clock.advance(1000);
+        QCOMPARE(ticks.count(), 2);
     }
 
     void theReportAddsAFullStopWhereNeeded_data()

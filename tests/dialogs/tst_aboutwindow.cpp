@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class AboutWindowTest : public QObject {
+class TestAboutWindow : public QObject {
     Q_OBJECT
 private slots:
     void window();
@@ -30,7 +30,7 @@ private slots:
     void closes();
 };
 
-void AboutWindowTest::window()
+void TestAboutWindow::window()
 {
     TfrmAbout w;
     QCOMPARE(w.windowTitle(), QStringLiteral("About Mnemora"));
@@ -49,7 +49,7 @@ void AboutWindowTest::window()
     QCOMPARE(w.minimumSize(), w.maximumSize());
 }
 
-void AboutWindowTest::controls_data()
+void TestAboutWindow::controls_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -61,7 +61,7 @@ void AboutWindowTest::controls_data()
     QTest::newRow("Bevel1") << "Panel1" << QRect(0, 216, 281, 50);
 }
 
-void AboutWindowTest::controls()
+void TestAboutWindow::controls()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -73,7 +73,7 @@ void AboutWindowTest::controls()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void AboutWindowTest::labels_data()
+void TestAboutWindow::labels_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QString>("text"); // empty: ours to word, checked below
@@ -88,7 +88,7 @@ void AboutWindowTest::labels_data()
     QTest::newRow("Label7") << QPoint(136, 192) << QString();
 }
 
-void AboutWindowTest::labels()
+void TestAboutWindow::labels()
 {
     QFETCH(QPoint, pos);
     QFETCH(QString, text);
@@ -130,7 +130,7 @@ void AboutWindowTest::labels()
     }
 }
 
-void AboutWindowTest::pictures()
+void TestAboutWindow::pictures()
 {
     TfrmAbout w;
     QVERIFY(w.ProgramIcon->stretch());
@@ -141,7 +141,7 @@ void AboutWindowTest::pictures()
 
 // The panel's frame (lowered outside, raised inside) and the bevel's one
 // etched line at 264; the bevel paints nothing else.
-void AboutWindowTest::panelAndBevelLines()
+void TestAboutWindow::panelAndBevelLines()
 {
     TfrmAbout w;
     const QImage panel = w.Panel1->grab().toImage();
@@ -163,7 +163,7 @@ void AboutWindowTest::panelAndBevelLines()
     QCOMPARE(panel.pixel(200, 266), face);
 }
 
-void AboutWindowTest::closes_data()
+void TestAboutWindow::closes_data()
 {
     QTest::addColumn<int>("how");
     QTest::addColumn<Qt::Key>("key");
@@ -175,7 +175,7 @@ void AboutWindowTest::closes_data()
 }
 
 // Each way of closing ends the modal showing of the window in frmAbout.
-void AboutWindowTest::closes()
+void TestAboutWindow::closes()
 {
     QFETCH(int, how);
     QFETCH(Qt::Key, key);
@@ -207,5 +207,5 @@ void AboutWindowTest::closes()
     QVERIFY(!w.isVisible());
 }
 
-MNEMORA_TEST_MAIN(AboutWindowTest)
+MNEMORA_TEST_MAIN(TestAboutWindow)
 #include "tst_aboutwindow.moc"

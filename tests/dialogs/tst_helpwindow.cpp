@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class HelpWindowTest : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void window();
@@ -24,7 +24,7 @@ private slots:
     void closes();
 };
 
-void HelpWindowTest::window()
+void TestHelpWindow::window()
 {
     TfrmHelp w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Help"));
@@ -42,7 +42,7 @@ void HelpWindowTest::window()
     QCOMPARE(w.minimumSize(), w.maximumSize());
 }
 
-void HelpWindowTest::labels_data()
+void TestHelpWindow::labels_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<int>("width"); // the most it may take
@@ -84,7 +84,7 @@ void HelpWindowTest::labels_data()
         "any timelimit.");
 }
 
-void HelpWindowTest::labels()
+void TestHelpWindow::labels()
 {
     QFETCH(QPoint, pos);
     QFETCH(int, width);
@@ -116,7 +116,7 @@ void HelpWindowTest::labels()
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
-void HelpWindowTest::paragraphWrapsOnTwoLines()
+void TestHelpWindow::paragraphWrapsOnTwoLines()
 {
     TfrmHelp w;
     QLabel* label = w.Label19;
@@ -130,7 +130,7 @@ void HelpWindowTest::paragraphWrapsOnTwoLines()
     QVERIFY(label->geometry().bottom() < w.Label9->y()); // clear of the next line
 }
 
-void HelpWindowTest::button()
+void TestHelpWindow::button()
 {
     TfrmHelp w;
     QCOMPARE(w.Button1->objectName(), QStringLiteral("Button1"));
@@ -146,7 +146,7 @@ void HelpWindowTest::button()
     QVERIFY(w.isVisible());
 }
 
-void HelpWindowTest::closes_data()
+void TestHelpWindow::closes_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("OK clicked") << 0;
@@ -156,7 +156,7 @@ void HelpWindowTest::closes_data()
 
 // Each way of closing ends the modal showing. frmHelp is left null: the
 // button closes its own window.
-void HelpWindowTest::closes()
+void TestHelpWindow::closes()
 {
     QFETCH(int, how);
     frmHelp = nullptr;
@@ -185,5 +185,5 @@ void HelpWindowTest::closes()
     QVERIFY(!w.isShownModal());
 }
 
-MNEMORA_TEST_MAIN(HelpWindowTest)
+MNEMORA_TEST_MAIN(TestHelpWindow)
 #include "tst_helpwindow.moc"

@@ -1,13 +1,15 @@
 // Random play through the whole program, from start-up to Exit: clicks
 // anywhere on the board (also while a failed turn pauses), New Game,
 // "&Color" confirmed or cancelled, both Music switches, "&Back", the game
-// window's close box and opening the game window again, in any order.
-// After every action the board and its counters must be consistent and the
-// score bar must show the counters.
+// window's close box, opening the game window again and time passing (the
+// player moves the program's clock on), in any order. After every action
+// the board and its counters must be consistent and the score bar must
+// show the counters.
 //
 // MNEMORA_SOAK_SECONDS   how long to play (default 5)
 // MNEMORA_SOAK_SEED      the random seed (default 1; "time" for the clock)
 // MNEMORA_SOAK_PROGRESS  seconds between progress lines (default: none)
+#include "Input.h"
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -17,25 +19,21 @@
 #include "game/Unit3.h"
 #include "shell/Startup.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -47,31 +45,6 @@ int envInt(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
-}
-
-// A left click at `pos` of `w`, delivered at once, or queued as the window
-// system queues input while the thread is blocked: for the window, which
-// hands it on (or not) when it is handled, to whatever lies there then.
-void deliverClick(QWidget* w, QPoint pos, bool queued)
-{
-    if (queued) {
-        QPointer<QWidget> window = w->window();
-        const QPoint at = w->mapTo(window, pos);
-        QMetaObject::invokeMethod(
-            window,
-            [window, at] {
-                if (window && window->windowHandle())
-                    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    const QPointF at(pos);
-    const QPointF global(w->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(w, &press);
-    QCoreApplication::sendEvent(w, &release);
 }
 
 } // namespace
@@ -89,20 +62,16 @@ public:
         , m_progressEvery(progressEvery)
     {
         connect(&m_driver, &QTimer::timeout, this, [this] { step(); });
-        tk::setSleepFunction([this](int ms) { pause(ms); });
+        m_time.duringSleep = [this](int ms) { pause(ms); };
         game::Random::setClock([this] { return std::int64_t(m_rng() & 0x7fffffff); });
     }
 
-    ~RandomPlayer() override
-    {
-        tk::setSleepFunction({});
-        game::Random::setClock({});
-    }
+    ~RandomPlayer() override { game::Random::setClock({}); }
 
     void start()
     {
         m_nextProgress = m_progressEvery * 1000LL;
-        m_clock.start();
+        m_wall.start();
         m_driver.start(0);
     }
 
@@ -119,7 +88,7 @@ public:
                    "%1 s: %2 actions (%3 clicks), %4 game windows, %5 deals, %6 games won, "
                    "%7 failed turns (%8 inputs queued in their pauses), %9 colour dialogs, "
                    "%10 music switches, %11 Back, %12 close box")
-            .arg(m_clock.elapsed() / 1000)
+            .arg(m_wall.elapsed() / 1000)
             .arg(stats.actions)
             .arg(stats.clicks)
             .arg(stats.windows)
@@ -151,7 +120,7 @@ private:
     void note(const QString& action)
     {
         ++stats.actions;
-        m_lastAction = m_clock.elapsed();
+        m_lastAction = m_wall.elapsed();
         m_trail.push_back(action);
         if (m_trail.size() > 40)
             m_trail.pop_front();
@@ -190,8 +159,8 @@ private:
     void step()
     {
         // Something that never comes back is a failure too.
-        if (m_clock.elapsed() - m_lastAction > 20000) {
-            m_lastAction = m_clock.elapsed();
+        if (m_wall.elapsed() - m_lastAction > 20000) {
+            m_lastAction = m_wall.elapsed();
             if (m_failure.isEmpty()) {
                 fail(QStringLiteral("no action for 20 s: ") + describeState());
                 m_busy = false;
@@ -202,9 +171,9 @@ private:
         }
         if (m_busy)
             return; // a queued command has not started yet
-        if (!m_stopping && m_clock.elapsed() >= m_seconds * 1000LL)
+        if (!m_stopping && m_wall.elapsed() >= m_seconds * 1000LL)
             m_stopping = true;
-        if (m_progressEvery > 0 && m_clock.elapsed() >= m_nextProgress) {
+        if (m_progressEvery > 0 && m_wall.elapsed() >= m_nextProgress) {
             m_nextProgress += m_progressEvery * 1000LL;
             std::fprintf(stderr, "soak %s\n", qPrintable(summary()));
         }
@@ -255,6 +224,10 @@ private:
 
     void playInTitle()
     {
+        if (chance(10)) {
+            letTimePass();
+            return;
+        }
         if (chance(25)) {
             note(QStringLiteral("title: Music"));
             switchTitleMusic();
@@ -299,6 +272,9 @@ private:
             return;
         } else if (r < 35) {
             closeBox();
+            return;
+        } else if (r < 135) {
+            letTimePass();
             return;
         } else {
             click(pickPoint(false), false);
@@ -357,6 +333,15 @@ private:
         m_window.form->close();
     }
 
+    // The event loop runs on for a while: the timers tick (and the end
+    // message may open, in this command's loop).
+    void letTimePass()
+    {
+        const int ms = roll(2) ? roll(50) : roll(2000);
+        note(QStringLiteral("%1 ms pass").arg(ms));
+        queue([this, ms] { m_time.advance(ms); });
+    }
+
     void exitProgram()
     {
         note(QStringLiteral("title: Exit"));
@@ -413,8 +398,8 @@ private:
         deliverClick(target, local, queued);
     }
 
-    // The failed turn's pause: instead of blocking, queue what the player
-    // does meanwhile, and now and then let a clock tick fall due.
+    // The failed turn's pause, which moves the program's time on at once:
+    // queue what the player does meanwhile.
     void pause(int ms)
     {
         ++stats.failedTurns;
@@ -465,8 +450,6 @@ private:
                 },
                 Qt::QueuedConnection);
         }
-        if (chance(3)) // long enough for a fast clock to fall due
-            std::this_thread::sleep_for(std::chrono::milliseconds(1 + roll(20)));
     }
 
     void answerMessage(QMessageBox* box)
@@ -706,7 +689,8 @@ private:
     qint64 m_nextProgress = 0;
     qint64 m_lastAction = 0;
     QTimer m_driver;
-    QElapsedTimer m_clock;
+    QElapsedTimer m_wall;   // how long it has played, on the machine's clock
+    tk::ManualClock m_time; // the program's time: the pause and the timers
     bool m_busy = false;
     bool m_stopping = false;
     bool m_confirmedColour = false;
@@ -751,126 +735,6 @@ private slots:
                             + player.failure().section(QLatin1Char('\n'), 0, 0)));
         QCOMPARE(code, 0);
         QVERIFY(player.stats.deals > 0);
-    }
-
-    // Found by random play: during a failed turn's pause the player clicks
-    // the last pair and then Back (or the close box). After the pause the
-    // turn is settled, the last pair matched and the window closed; the
-    // clock tick that fell due during the pause must die with the window,
-    // not announce the end over the title window.
-    void noEndMessageOnceTheGameWindowHasClosed_data()
-    {
-        QTest::addColumn<bool>("byBack");
-        QTest::newRow("Back") << true;
-        QTest::newRow("close box") << false;
-    }
-
-    void noEndMessageOnceTheGameWindowHasClosed()
-    {
-        QFETCH(bool, byBack);
-        tk::TApplication::instance()->createForm(frmMain);
-        frmMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
-
-        bool complete = false;
-        MessageBoxCatcher catcher;
-        QTimer::singleShot(0, [&] {
-            TfrmEasy* game = frmEasy;
-            game->NewGame1Click();
-            game->Timer1->setInterval(20);
-            const auto boxesOf = [game](int t) {
-                QList<int> boxes;
-                for (int n = 1; n <= BoxCount; ++n) {
-                    if (game->Image(n)->tag() == t)
-                        boxes.append(n);
-                }
-                return boxes;
-            };
-            const auto click = [game](int n, bool queued) {
-                deliverClick(game->Panel(n), QPoint(40, 40), queued);
-            };
-            for (int t = 1; t <= 13; ++t) {
-                click(boxesOf(t).at(0), false);
-                click(boxesOf(t).at(1), false);
-            }
-            const QList<int> a = boxesOf(14);
-            const QList<int> b = boxesOf(15);
-            tk::setSleepFunction([&](int) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(60)); // a tick falls due
-                for (int n : {a.at(0), a.at(1), b.at(0), b.at(1)})
-                    click(n, true);
-                QMetaObject::invokeMethod(
-                    game,
-                    [game, byBack, &complete] {
-                        complete = true;
-                        for (int n = 1; n <= BoxCount; ++n)
-                            complete = complete && game->Image(n)->visible();
-                        if (byBack)
-                            game->Back2->trigger();
-                        else
-                            game->close();
-                    },
-                    Qt::QueuedConnection);
-            });
-            click(a.at(0), false);
-            click(b.at(0), false); // a failed turn: the pause
-            tk::setSleepFunction({});
-        });
-        frmMain->Easy1Click();
-        QTest::qWait(100);
-        tk::TApplication::instance()->destroyForms();
-        frmMain = nullptr;
-
-        QVERIFY(complete);
-        QCOMPARE(catcher.boxes.size(), 0);
-    }
-
-    // The same road for input: the player presses Back during a failed
-    // turn's pause and then clicks on, before the pause has ended. The
-    // window system queues the clicks for the game window; once Back has
-    // closed it they must go nowhere, not open boxes on the closed window
-    // and pause the program there for another 1500 ms with nothing shown.
-    void noClickReachesTheGameWindowOnceItHasClosed()
-    {
-        tk::TApplication::instance()->createForm(frmMain);
-        frmMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
-
-        int pausesAfterBack = 0;
-        bool back = false;
-        QTimer::singleShot(0, [&] {
-            TfrmEasy* game = frmEasy;
-            game->NewGame1Click();
-            // Two failed turns on four boxes of four different pairs.
-            QList<int> boxes;
-            for (int n = 1; n <= BoxCount && boxes.size() < 4; ++n) {
-                bool newPair = true;
-                for (int b : boxes)
-                    newPair = newPair && game->Image(b)->tag() != game->Image(n)->tag();
-                if (newPair)
-                    boxes.append(n);
-            }
-            tk::setSleepFunction([&, game, boxes](int) {
-                if (back) {
-                    ++pausesAfterBack;
-                    return;
-                }
-                back = true;
-                QMetaObject::invokeMethod(
-                    game, [game] { game->Back2->trigger(); }, Qt::QueuedConnection);
-                deliverClick(game->Panel(boxes.at(2)), QPoint(40, 40), true);
-                deliverClick(game->Panel(boxes.at(3)), QPoint(40, 40), true);
-            });
-            deliverClick(game->Panel(boxes.at(0)), QPoint(40, 40), false);
-            deliverClick(game->Panel(boxes.at(1)), QPoint(40, 40), false);
-        });
-        frmMain->Easy1Click();
-        tk::setSleepFunction({});
-        QCoreApplication::processEvents();
-        tk::TApplication::instance()->destroyForms();
-        frmMain = nullptr;
-
-        QCOMPARE(pausesAfterBack, 0);
     }
 };
 

@@ -1,7 +1,9 @@
 // The title window and the game window as laid out, and the commands that
-// pass between them: the lifetime of the game window, the Music check mark
-// hand-overs, "Numbers" and the colour command.
+// pass between them: the lifetime of the game window (also when it closes
+// during a failed turn's pause), the Music check mark hand-overs, "Numbers"
+// and the colour command.
 #include "Activate.h"
+#include "Input.h"
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -11,6 +13,7 @@
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -267,6 +270,117 @@ private slots:
         QCOMPARE(designed, QList<bool>({true, true}));
         QCOMPARE(frmEasy, nullptr);
         QCOMPARE(ElapsedSeconds, 1); // the counters outlive the window
+    }
+
+    // Found by random play: during a failed turn's pause the player clicks
+    // the last pair and then Back (or the close box). After the pause the
+    // turn is settled, the last pair matched and the window closed; the
+    // clock tick that fell due during the pause must die with the window,
+    // not announce the end over the title window.
+    void noEndMessageOnceTheGameWindowHasClosed_data()
+    {
+        QTest::addColumn<bool>("byBack");
+        QTest::newRow("Back") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void noEndMessageOnceTheGameWindowHasClosed()
+    {
+        QFETCH(bool, byBack);
+        tk::ManualClock clock;
+        bool complete = false;
+        MessageBoxCatcher catcher;
+        inGameWindow(
+            [&](TfrmEasy* game) {
+                game->NewGame1Click();
+                const auto boxesOf = [game](int t) {
+                    QList<int> boxes;
+                    for (int n = 1; n <= BoxCount; ++n) {
+                        if (game->Image(n)->tag() == t)
+                            boxes.append(n);
+                    }
+                    return boxes;
+                };
+                const auto click = [game](int n, bool queued) {
+                    deliverClick(game->Panel(n), QPoint(40, 40), queued);
+                };
+                for (int t = 1; t <= 13; ++t) {
+                    click(boxesOf(t).at(0), false);
+                    click(boxesOf(t).at(1), false);
+                }
+                const QList<int> a = boxesOf(14);
+                const QList<int> b = boxesOf(15);
+                // The pause is longer than the clock's interval: a tick
+                // falls due in it.
+                clock.duringSleep = [&, game, a, b](int) {
+                    for (int n : {a.at(0), a.at(1), b.at(0), b.at(1)})
+                        click(n, true);
+                    QMetaObject::invokeMethod(
+                        game,
+                        [game, byBack, &complete] {
+                            complete = true;
+                            for (int n = 1; n <= BoxCount; ++n)
+                                complete = complete && game->Image(n)->visible();
+                            if (byBack)
+                                game->Back2->trigger();
+                            else
+                                game->close();
+                        },
+                        Qt::QueuedConnection);
+                };
+                click(a.at(0), false);
+                click(b.at(0), false); // a failed turn: the pause
+                clock.duringSleep = {};
+            },
+            [](TfrmEasy*) {});
+        clock.advance(5000);
+
+        QVERIFY(complete);
+        QCOMPARE(catcher.boxes.size(), 0);
+    }
+
+    // The same road for input: the player presses Back during a failed
+    // turn's pause and then clicks on, before the pause has ended. The
+    // window system queues the clicks for the game window; once Back has
+    // closed it they must go nowhere, not open boxes on the closed window
+    // and pause the program there for another 1500 ms with nothing shown.
+    void noClickReachesTheGameWindowOnceItHasClosed()
+    {
+        tk::ManualClock clock;
+        int pausesAfterBack = 0;
+        bool back = false;
+        inGameWindow(
+            [&](TfrmEasy* game) {
+                game->NewGame1Click();
+                // Two failed turns on four boxes of four different pairs.
+                QList<int> boxes;
+                for (int n = 1; n <= BoxCount && boxes.size() < 4; ++n) {
+                    bool newPair = true;
+                    for (int b : boxes)
+                        newPair = newPair && game->Image(b)->tag() != game->Image(n)->tag();
+                    if (newPair)
+                        boxes.append(n);
+                }
+                clock.duringSleep = [&, game, boxes](int) {
+                    if (back) {
+                        ++pausesAfterBack;
+                        return;
+                    }
+                    back = true;
+                    QMetaObject::invokeMethod(
+                        game, [game] { game->Back2->trigger(); }, Qt::QueuedConnection);
+                    deliverClick(game->Panel(boxes.at(2)), QPoint(40, 40), true);
+                    deliverClick(game->Panel(boxes.at(3)), QPoint(40, 40), true);
+                };
+                deliverClick(game->Panel(boxes.at(0)), QPoint(40, 40), false);
+                deliverClick(game->Panel(boxes.at(1)), QPoint(40, 40), false);
+            },
+            [](TfrmEasy*) {});
+        QCoreApplication::processEvents();
+        clock.duringSleep = {};
+
+        QVERIFY(back);
+        QCOMPARE(pausesAfterBack, 0);
     }
 
     void theFaceSlotsAreFilledBeforeTheGameWindowOpens()

@@ -16,7 +16,7 @@ namespace artgen::faces {
 
 namespace {
 
-constexpr QSize sizes[count] = {
+constexpr QSize Sizes[Count] = {
     {85, 98},   {83, 92},   {81, 96},   {86, 100},  {88, 96},   {91, 93},   {91, 95},
     {92, 93},   {90, 94},   {95, 98},   {103, 104}, {112, 105}, {118, 109}, {123, 114},
     {124, 118}, {114, 106}, {118, 114}, {120, 107}, {125, 116}, {135, 119}, {129, 132},
@@ -24,7 +24,7 @@ constexpr QSize sizes[count] = {
 };
 
 // Drawn at this multiple of the final size, then reduced.
-constexpr int oversample = 4;
+constexpr int Oversample = 4;
 
 // Light golden wood, sawn along the grain: soft growth rings that wander,
 // fine fibres along them and a few darker streaks.
@@ -71,7 +71,7 @@ QPainterPath numeralPath(int k, qreal gap, QRectF& bounds)
 
 QSize size(int k)
 {
-    return sizes[k - 1];
+    return Sizes[k - 1];
 }
 
 QImage draw(int k, int ratio)
@@ -80,7 +80,7 @@ QImage draw(int k, int ratio)
     // Canvas pixels per pixel of the face at its own size: the lengths
     // below are given in those and the wood is sampled there, so a larger
     // ratio draws the same face with more pixels.
-    const int u = oversample * ratio;
+    const int u = Oversample * ratio;
     const int w = finalSize.width() * u;
     const int h = finalSize.height() * u;
     const float s = static_cast<float>(finalSize.height()) / 100.0f; // size of the face's scale
@@ -150,17 +150,17 @@ QImage draw(int k, int ratio)
 
     Canvas canvas(w, h, rgb(255, 255, 255));
     drawRelief(canvas, front, style);
-    return canvas.downsampled(oversample).toImage();
+    return canvas.downsampled(Oversample).toImage();
 }
 
-QImage contactSheet(const QImage (&faces)[count])
+QImage contactSheet(const QImage (&faces)[Count])
 {
     // Seven faces a row; each cell holds the face at its own size and, to
     // its right, the same face on a piece of navy board as an 80 x 80 box.
     constexpr int perRow = 7;
     constexpr int cellW = 136 + 8 + 81 + 24;
     constexpr int cellH = 137 + 28;
-    constexpr int rows = (count + perRow - 1) / perRow;
+    constexpr int rows = (Count + perRow - 1) / perRow;
     QImage sheet(perRow * cellW + 16, rows * cellH + 16, QImage::Format_RGB32);
     sheet.fill(QColor(232, 232, 232));
     QPainter painter(&sheet);
@@ -168,7 +168,7 @@ QImage contactSheet(const QImage (&faces)[count])
     QFont font = fonts::numerals(12);
     font.setBold(false);
     painter.setFont(font);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Count; ++i) {
         const int x0 = 16 + (i % perRow) * cellW;
         const int y0 = 16 + (i / perRow) * cellH;
         const QImage& face = faces[i];

@@ -6,7 +6,7 @@
 // The number faces: the numerals 1 to 27 as wooden block figures.
 namespace artgen::faces {
 
-constexpr int count = 27;
+constexpr int Count = 27;
 
 // Pixel size of face k (1..27); each face has its own.
 QSize size(int k);
@@ -16,6 +16,6 @@ QImage draw(int k, int ratio = 1);
 
 // All faces for a reviewer: each at its own size beside the same picture
 // stretched to 80 x 80 on the navy board, as the game shows it.
-QImage contactSheet(const QImage (&faces)[count]);
+QImage contactSheet(const QImage (&faces)[Count]);
 
 } // namespace artgen::faces

@@ -11,7 +11,7 @@ namespace {
 
 // The icon pixel by pixel: . transparent, K black, Y yellow, R red.
 // clang-format off
-constexpr const char* art[32] = {
+constexpr const char* Art[32] = {
         "..............KKKK..............",
         "..........KKKKYYYYKKKK..........",
         "........KKYYYYYYYYYYYYKK........",
@@ -48,15 +48,15 @@ constexpr const char* art[32] = {
 // clang-format on
 
 // The standard 16-colour palette, in its usual order.
-constexpr std::array<QRgb, 16> standardPalette = {
+constexpr std::array<QRgb, 16> StandardPalette = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
-constexpr std::uint8_t black = 0;
-constexpr std::uint8_t red = 9;
-constexpr std::uint8_t yellow = 11;
+constexpr std::uint8_t Black = 0;
+constexpr std::uint8_t Red = 9;
+constexpr std::uint8_t Yellow = 11;
 
 // The same face as shapes on a 32 x 32 grid, for smooth drawing at any size
 // and for the vector file.
@@ -146,16 +146,16 @@ QString svgPathData(const QPainterPath& path)
 writers::Icon16 pixels()
 {
     writers::Icon16 icon;
-    icon.palette = standardPalette;
+    icon.palette = StandardPalette;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const int i = y * 32 + x;
-            switch (art[y][x]) {
-            case 'K': icon.index[i] = black; break;
-            case 'Y': icon.index[i] = yellow; break;
-            case 'R': icon.index[i] = red; break;
+            switch (Art[y][x]) {
+            case 'K': icon.index[i] = Black; break;
+            case 'Y': icon.index[i] = Yellow; break;
+            case 'R': icon.index[i] = Red; break;
             default:
-                icon.index[i] = black;
+                icon.index[i] = Black;
                 icon.transparent[i] = true;
                 break;
             }

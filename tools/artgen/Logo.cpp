@@ -14,9 +14,9 @@ namespace artgen::logo {
 
 namespace {
 
-constexpr int width = 121;
-constexpr int height = 61;
-constexpr int oversample = 4;
+constexpr int Width = 121;
+constexpr int Height = 61;
+constexpr int Oversample = 4;
 
 // Places `path` so that its bounding box is centred on (cx, cy), at most
 // w wide and h high.
@@ -37,8 +37,8 @@ QPainterPath fitted(const QPainterPath& path, qreal cx, qreal cy, qreal w, qreal
 // "SYNTH" in spaced yellow-orange capitals, on black.
 QImage draw(int ratio)
 {
-    const int w = width * ratio * oversample;
-    const int h = height * ratio * oversample;
+    const int w = Width * ratio * Oversample;
+    const int h = Height * ratio * Oversample;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -73,7 +73,7 @@ QImage draw(int ratio)
     orange.setColorAt(0.0, QColor(255, 150, 20));
     orange.setColorAt(0.5, QColor(255, 214, 60));
     orange.setColorAt(1.0, QColor(255, 150, 20));
-    painter.setPen(QPen(QBrush(orange), 1.3 * oversample * ratio, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QBrush(orange), 1.3 * Oversample * ratio, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(wave);
 
@@ -91,7 +91,7 @@ QImage draw(int ratio)
     painter.drawPath(word);
     painter.end();
 
-    return image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio,
+    return image.scaled(Width * ratio, Height * ratio, Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }
 

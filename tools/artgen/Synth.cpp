@@ -11,8 +11,8 @@ namespace artgen::synth {
 
 namespace {
 
-constexpr double twoPi = 2.0 * std::numbers::pi;
-constexpr double rate = sampleRate;
+constexpr double TwoPi = 2.0 * std::numbers::pi;
+constexpr double Rate = SampleRate;
 
 double frequency(double midi)
 {
@@ -76,14 +76,14 @@ Voicing voicing(Voice voice)
 // One sample of a note's tone (before the envelope), t seconds into it.
 double tone(Voice voice, double f, double t, Random& noise, double& state)
 {
-    const double p = twoPi * f * t;
+    const double p = TwoPi * f * t;
     switch (voice) {
     case Voice::Bell: {
         // Two operators at 1:1 with a brightness that fades: a soft,
         // electric-piano-like bell, with a slow gentle vibrato on long notes.
         const double index = 0.35 + 1.6 * std::exp(-t / 0.25);
         const double vibrato =
-            0.0025 * std::min(1.0, std::max(0.0, t - 0.35) / 0.5) * std::sin(twoPi * 5.2 * t);
+            0.0025 * std::min(1.0, std::max(0.0, t - 0.35) / 0.5) * std::sin(TwoPi * 5.2 * t);
         const double q = p * (1.0 + vibrato);
         return std::sin(q + index * std::sin(q)) * 0.8
             + std::sin(2.0 * q) * 0.08 * std::exp(-t / 0.4);
@@ -108,7 +108,7 @@ double tone(Voice voice, double f, double t, Random& noise, double& state)
         // A sine whose pitch drops from 110 Hz towards 45 Hz.
         const double drop = 0.03;
         const double phase =
-            twoPi * (45.0 * t + (110.0 - 45.0) * drop * (1.0 - std::exp(-t / drop)));
+            TwoPi * (45.0 * t + (110.0 - 45.0) * drop * (1.0 - std::exp(-t / drop)));
         return std::sin(phase);
     }
     case Voice::Shaker: {
@@ -178,19 +178,19 @@ private:
 
 std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds, float peak)
 {
-    const auto total = static_cast<std::size_t>(std::llround(seconds * rate));
+    const auto total = static_cast<std::size_t>(std::llround(seconds * Rate));
     std::vector<double> dry(total, 0.0);
     Random noise(2024u);
 
     for (const Note& note : notes) {
         const Voicing v = voicing(note.voice);
         const double f = frequency(note.midi);
-        const auto first = static_cast<std::size_t>(std::llround(note.start * rate));
+        const auto first = static_cast<std::size_t>(std::llround(note.start * Rate));
         const auto count =
-            static_cast<std::size_t>(std::ceil((note.length + v.envelope.release) * rate));
+            static_cast<std::size_t>(std::ceil((note.length + v.envelope.release) * Rate));
         double state = 0.0;
         for (std::size_t i = 0; i < count && first + i < total; ++i) {
-            const double t = static_cast<double>(i) / rate;
+            const double t = static_cast<double>(i) / Rate;
             const double env = v.envelope.at(t, note.length);
             dry[first + i] += tone(note.voice, f, t, noise, state) * env * v.gain * note.velocity;
         }
@@ -206,7 +206,7 @@ std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds,
 
     // The room's tail is faded over the last half second so that the file
     // ends at silence.
-    const auto fade = static_cast<std::size_t>(0.5 * rate);
+    const auto fade = static_cast<std::size_t>(0.5 * Rate);
     std::vector<std::int16_t> out(total);
     const double level = peak * 32767.0 / loudest;
     for (std::size_t i = 0; i < total; ++i) {

@@ -8,7 +8,7 @@
 // 16-bit samples.
 namespace artgen::synth {
 
-constexpr int sampleRate = 22050;
+constexpr int SampleRate = 22050;
 
 enum class Voice {
     Bell,   // soft two-operator FM bell: the melody

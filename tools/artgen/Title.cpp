@@ -15,14 +15,14 @@ namespace artgen::title {
 
 namespace {
 
-constexpr int width = 563;
-constexpr int height = 280;
-constexpr int oversample = 3;
+constexpr int Width = 563;
+constexpr int Height = 280;
+constexpr int Oversample = 3;
 
 // The mean colour the whole picture is levelled to (letters included).
-constexpr float targetR = 191.0f;
-constexpr float targetG = 136.0f;
-constexpr float targetB = 135.0f;
+constexpr float TargetR = 191.0f;
+constexpr float TargetG = 136.0f;
+constexpr float TargetB = 135.0f;
 
 Rgb ramp(float t, const Rgb* stops, int n)
 {
@@ -78,9 +78,9 @@ QImage draw(int ratio)
     // Canvas pixels per pixel of the picture at its own size: every length
     // below is given in those, and the materials are sampled there, so a
     // larger ratio draws the same picture with more pixels.
-    const int u = oversample * ratio;
-    const int w = width * u;
-    const int h = height * u;
+    const int u = Oversample * ratio;
+    const int w = Width * u;
+    const int h = Height * u;
 
     // "Mnemora" in script, leaning a little further than the typeface does.
     const QFont font = fonts::script(200);
@@ -91,8 +91,8 @@ QImage draw(int ratio)
 
     const qreal extrudeX = 8.0 * u;
     const qreal extrudeY = 7.0 * u;
-    const QRectF room(34.0 * u, 38.0 * u, (width - 68.0) * u - extrudeX,
-                      (height - 80.0) * u - extrudeY);
+    const QRectF room(34.0 * u, 38.0 * u, (Width - 68.0) * u - extrudeX,
+                      (Height - 80.0) * u - extrudeY);
     const qreal s = std::min(room.width() / glyph.width(), room.height() / glyph.height());
     QTransform transform;
     transform.translate(room.center().x(), room.center().y());
@@ -166,9 +166,9 @@ QImage draw(int ratio)
     }
     const double n = static_cast<double>(w) * h;
     seen /= n;
-    double dr = (targetR - lr / n) / seen;
-    double dg = (targetG - lg / n) / seen;
-    double db = (targetB - lb / n) / seen;
+    double dr = (TargetR - lr / n) / seen;
+    double dg = (TargetG - lg / n) / seen;
+    double db = (TargetB - lb / n) / seen;
 
     // The shift is exact before rounding to 8 bits, where the palest veins
     // clip; a few rounds on the finished pixels make up for that.
@@ -185,7 +185,7 @@ QImage draw(int ratio)
                                    (g.b + static_cast<float>(db)) * through + add.b};
             }
         }
-        image = canvas.downsampled(oversample).toImage();
+        image = canvas.downsampled(Oversample).toImage();
         double r = 0.0;
         double g = 0.0;
         double b = 0.0;
@@ -198,9 +198,9 @@ QImage draw(int ratio)
             }
         }
         const double m = static_cast<double>(image.width()) * image.height();
-        dr += (targetR - r / m) / seen;
-        dg += (targetG - g / m) / seen;
-        db += (targetB - b / m) / seen;
+        dr += (TargetR - r / m) / seen;
+        dg += (TargetG - g / m) / seen;
+        db += (TargetB - b / m) / seen;
     }
     return image;
 }

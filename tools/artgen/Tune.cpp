@@ -19,9 +19,9 @@ using synth::Voice;
 // octave lower (A''); the middle part again (B'); and a close that thins
 // out to the broken chords of the opening, so that the next start follows
 // on from it.
-constexpr double beat = 60.0 / 96.0;
-constexpr double bar = 4.0 * beat;
-constexpr int bars = 56;
+constexpr double Beat = 60.0 / 96.0;
+constexpr double Bar = 4.0 * Beat;
+constexpr int Bars = 56;
 
 // The score is laid out by hand, a bar or a phrase a line.
 // clang-format off
@@ -41,7 +41,7 @@ struct Chord {
 constexpr Chord F{F2, 4}, Dm{D3 - 12, 3}, Bb{Bb2, 4}, C{C3, 4}, Gm{G2, 3}, Am{A2, 3};
 
 // The chord of each half bar.
-constexpr std::array<Chord, std::size_t{bars} * 2> harmony = {
+constexpr std::array<Chord, std::size_t{Bars} * 2> Harmony = {
     F, F, Dm, Dm, Bb, Bb, C, C,                              // opening
     F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Gm, C, F, F,   // A
     F, F, Dm, Dm, Bb, Bb, C, C, F, F, Dm, Dm, Bb, C, F, F,   // A'
@@ -125,7 +125,7 @@ const std::array<Part, 7> parts = {{
 // first half of the quiet part, and not in the last two bars.
 bool drumsIn(int b)
 {
-    return b >= 5 && !(b >= 28 && b < 32) && b < bars - 2;
+    return b >= 5 && !(b >= 28 && b < 32) && b < Bars - 2;
 }
 
 } // namespace
@@ -133,7 +133,7 @@ bool drumsIn(int b)
 double length()
 {
     // The last chord rings on for a while after the final bar.
-    return bars * bar + 3.0;
+    return Bars * Bar + 3.0;
 }
 
 std::vector<Note> score()
@@ -144,26 +144,26 @@ std::vector<Note> score()
 
     // Melody.
     for (const Part& part : parts) {
-        double t = part.firstBar * bar;
+        double t = part.firstBar * Bar;
         for (const Step& s : *part.melody) {
             if (s.pitch != Rest) {
-                notes.push_back({t, s.beats * beat * 0.92, static_cast<double>(s.pitch),
+                notes.push_back({t, s.beats * Beat * 0.92, static_cast<double>(s.pitch),
                                  touch(0.9f), Voice::Bell});
                 if (part.doubled)
-                    notes.push_back({t, s.beats * beat * 0.92, static_cast<double>(s.pitch - 12),
+                    notes.push_back({t, s.beats * Beat * 0.92, static_cast<double>(s.pitch - 12),
                                      touch(0.4f), Voice::Bell});
             }
-            t += s.beats * beat;
+            t += s.beats * Beat;
         }
     }
 
-    for (int b = 0; b < bars; ++b) {
-        const double start = b * bar;
-        const bool last = b == bars - 1;
+    for (int b = 0; b < Bars; ++b) {
+        const double start = b * Bar;
+        const bool last = b == Bars - 1;
         for (int half = 0; half < 2; ++half) {
             const Chord chord =
-                harmony[(static_cast<std::size_t>(b) * 2) + static_cast<std::size_t>(half)];
-            const double h0 = start + half * 2 * beat;
+                Harmony[(static_cast<std::size_t>(b) * 2) + static_cast<std::size_t>(half)];
+            const double h0 = start + half * 2 * Beat;
             const int root3 = chord.root + 12; // octave 3
             const int fifth = root3 + 7;
             const int third = root3 + 12 + chord.third;
@@ -185,18 +185,18 @@ std::vector<Note> score()
             // Broken chords in eighths: root, fifth, octave, tenth.
             const std::array<int, 4> pattern = {root3, fifth, octave, third};
             for (int i = 0; i < 4; ++i)
-                notes.push_back({h0 + i * beat * 0.5, beat * 0.45, static_cast<double>(pattern[i]),
+                notes.push_back({h0 + i * Beat * 0.5, Beat * 0.45, static_cast<double>(pattern[i]),
                                  touch(i == 0 ? 0.85f : 0.7f), Voice::Pluck});
 
             // A pad holding the chord through the half bar.
             for (const int p : {root3 + 12, third, fifth + 12})
-                notes.push_back({h0, 2 * beat * 0.98, static_cast<double>(p), 0.8f, Voice::Pad});
+                notes.push_back({h0, 2 * Beat * 0.98, static_cast<double>(p), 0.8f, Voice::Pad});
 
             // Bass: the root, long then short.
             if (b >= 2) {
                 notes.push_back(
-                    {h0, beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
-                notes.push_back({h0 + beat * 1.5, beat * 0.4,
+                    {h0, Beat * 1.4, static_cast<double>(chord.root), touch(0.9f), Voice::Bass});
+                notes.push_back({h0 + Beat * 1.5, Beat * 0.4,
                                  static_cast<double>(half == 0 ? chord.root : chord.root + 7),
                                  touch(0.7f), Voice::Bass});
             }
@@ -207,7 +207,7 @@ std::vector<Note> score()
                 notes.push_back({h0, 0.1, 36.0, touch(0.85f), Voice::Kick});
                 for (int i = 0; i < 2; ++i)
                     notes.push_back(
-                        {h0 + (i + 0.5) * beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f), Voice::Shaker});
+                        {h0 + (i + 0.5) * Beat, 0.03, 0.0, touch(i ? 0.8f : 0.6f), Voice::Shaker});
             }
         }
     }

@@ -32,8 +32,8 @@ namespace {
 
 using namespace artgen;
 
-constexpr int pictureQuality = 75;
-constexpr int logoQuality = 85;
+constexpr int PictureQuality = 75;
+constexpr int LogoQuality = 85;
 
 QString faceName(int k, const char* suffix = "")
 {
@@ -45,11 +45,11 @@ QString faceName(int k, const char* suffix = "")
 void writeResourceFile(const QString& out)
 {
     QStringList names{QStringLiteral("title.jpg")};
-    for (int k = 1; k <= faces::count; ++k)
+    for (int k = 1; k <= faces::Count; ++k)
         names << faceName(k);
     names << QStringLiteral("logo.jpg") << QStringLiteral("mnemora.ico");
     names << QStringLiteral("title@2x.jpg");
-    for (int k = 1; k <= faces::count; ++k)
+    for (int k = 1; k <= faces::Count; ++k)
         names << faceName(k, "@2x");
     names << QStringLiteral("logo@2x.jpg") << QStringLiteral("mnemora@2x.png");
 
@@ -64,12 +64,12 @@ void writeResourceFile(const QString& out)
 
 void writeFaces(const QString& out)
 {
-    QImage all[faces::count];
-    for (int k = 1; k <= faces::count; ++k) {
+    QImage all[faces::Count];
+    for (int k = 1; k <= faces::Count; ++k) {
         all[k - 1] = faces::draw(k);
-        writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k), all[k - 1], pictureQuality);
+        writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k), all[k - 1], PictureQuality);
         writers::jpeg(out + QStringLiteral("/pictures/") + faceName(k, "@2x"), faces::draw(k, 2),
-                      pictureQuality);
+                      PictureQuality);
     }
     writers::png(out + QStringLiteral("/contact-sheet.png"), faces::contactSheet(all));
 }
@@ -94,7 +94,7 @@ void writeMusic(const QString& out)
 {
     const auto samples = synth::render(tune::score(), tune::length(), 0.85f);
     writers::bytes(out + QStringLiteral("/music1.wav"),
-                   writers::wav(samples, synth::sampleRate, 1));
+                   writers::wav(samples, synth::SampleRate, 1));
 }
 
 } // namespace
@@ -123,14 +123,14 @@ int main(int argc, char** argv)
             writeFaces(out);
         if (wanted("title")) {
             writers::jpeg(out + QStringLiteral("/pictures/title.jpg"), title::draw(),
-                          pictureQuality);
+                          PictureQuality);
             writers::jpeg(out + QStringLiteral("/pictures/title@2x.jpg"), title::draw(2),
-                          pictureQuality);
+                          PictureQuality);
         }
         if (wanted("logo")) {
-            writers::jpeg(out + QStringLiteral("/pictures/logo.jpg"), logo::draw(), logoQuality);
+            writers::jpeg(out + QStringLiteral("/pictures/logo.jpg"), logo::draw(), LogoQuality);
             writers::jpeg(out + QStringLiteral("/pictures/logo@2x.jpg"), logo::draw(2),
-                          logoQuality);
+                          LogoQuality);
         }
         if (wanted("icon"))
             writeIcons(out);
