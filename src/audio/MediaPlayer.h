@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Clock.h"
+#include "PlayerClock.h"
 #include "SoundFile.h"
 
 #include <QObject>
@@ -26,7 +26,7 @@ class SoundOutput;
 // it is there, and meanwhile the piece stands at its start.
 //
 // The position follows what has been heard while the output takes the
-// sound, and the clock (Clock.h) while it does not: without a sound server
+// sound, and the clock (PlayerClock.h) while it does not: without a sound server
 // the piece plays silently, in real time, and still ends. A server that
 // comes later, or comes back, is heard from the next play.
 //
@@ -51,7 +51,7 @@ public:
 
     // The clock a piece plays on when no output takes its sound; for tests.
     // Null restores the machine's steady clock.
-    void setClock(const Clock* clock) { m_clock = clock ? clock : &steadyClock(); }
+    void setClock(const PlayerClock* clock) { m_clock = clock ? clock : &steadyClock(); }
 
     // Opens fileName(); an open player is closed first. On failure throws
     // and the player stays closed. A freshly opened piece stands at its
@@ -95,7 +95,7 @@ private:
 
     QString m_fileName;
     bool m_autoRewind = true;
-    const Clock* m_clock = &steadyClock();
+    const PlayerClock* m_clock = &steadyClock();
 
     std::unique_ptr<SoundFile> m_file; // null while closed
     quint64 m_openCount = 0;           // tells a pending output start which open it is for

@@ -13,6 +13,7 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/MessageBox.h"
@@ -21,6 +22,8 @@
 #include "toolkit/Timer.h"
 
 #include <QAccessible>
+
+#include <optional>
 
 namespace {
 
@@ -46,18 +49,21 @@ void click(int n)
 class TestAccessible : public QObject {
     Q_OBJECT
 
+    // The pause and the game clock move on only when the test says so.
+    std::optional<tk::ManualClock> m_clock;
+
     MusicFixture m_music;
 
 private slots:
     void initTestCase()
     {
-        tk::setSleepFunction([](int) {});
         tk::TApplication::instance()->createForm(frmMain);
         frmMain->FillFaceSlots();
     }
 
     void init()
     {
+        m_clock.emplace();
         game::Random::setClock([] { return KnownSeed; });
         frmEasy = new TfrmEasy;
         frmEasy->show();
@@ -68,13 +74,10 @@ private slots:
     {
         delete std::exchange(frmEasy, nullptr);
         game::Random::setClock({});
+        m_clock.reset();
     }
 
-    void cleanupTestCase()
-    {
-        tk::setSleepFunction({});
-        tk::TApplication::instance()->destroyForms();
-    }
+    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
 
     void everyBoxIsAButtonInTheBoardsTable()
     {
@@ -158,12 +161,12 @@ private slots:
         while (frmEasy->Image(other)->tag() == frmEasy->Image(12)->tag() || other == 12)
             ++other;
         bool paused = false;
-        tk::setSleepFunction([&](int) { paused = true; });
+        m_clock->duringSleep = [&](int) { paused = true; };
         access(frmEasy->Panel(other))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(Attempts, 1);
-        tk::setSleepFunction([](int) {});
+        m_clock->duringSleep = {};
         QVERIFY(paused);
         QCOMPARE(OpenedBox, 0);
         QCOMPARE(name(frmEasy->Panel(12)), QStringLiteral("Box 12"));

@@ -203,7 +203,7 @@ void TestAssets::jpegFormat_data()
     QTest::newRow("logo") << QStringLiteral("logo.jpg") << 121 << 61 << 85;
     // The same pictures at twice the size, for dense screens, in the same format.
     QTest::newRow("title@2x") << QStringLiteral("title@2x.jpg") << 2 * 563 << 2 * 280 << 75;
-    for (const FaceFile& face : faceFiles) {
+    for (const FaceFile& face : FaceFiles) {
         const QString file =
             QString::fromLatin1(face.file).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
         QTest::newRow(qPrintable(file)) << file << 2 * face.width << 2 * face.height << 75;
@@ -387,7 +387,7 @@ void TestAssets::twiceTheSizeIsTheSamePicture_data()
     QTest::addColumn<bool>("same");
     QTest::newRow("title") << "title.jpg"
                            << "title@2x.jpg" << true;
-    for (const FaceFile& face : faceFiles) {
+    for (const FaceFile& face : FaceFiles) {
         const QString file = QString::fromLatin1(face.file);
         QString twice = file;
         twice.replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));

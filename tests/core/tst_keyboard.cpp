@@ -11,6 +11,7 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -111,18 +113,21 @@ QImage shown()
 class TestKeyboard : public QObject {
     Q_OBJECT
 
+    // The pause and the game clock move on only when the test says so.
+    std::optional<tk::ManualClock> m_clock;
+
     MusicFixture m_music;
 
 private slots:
     void initTestCase()
     {
-        tk::setSleepFunction([](int) {});
         tk::TApplication::instance()->createForm(frmMain);
         frmMain->FillFaceSlots();
     }
 
     void init()
     {
+        m_clock.emplace();
         game::Random::setClock([] { return KnownSeed; });
         frmEasy = new TfrmEasy;
         frmEasy->show();
@@ -133,14 +138,10 @@ private slots:
     {
         delete std::exchange(frmEasy, nullptr);
         game::Random::setClock({});
-        tk::setSleepFunction([](int) {});
+        m_clock.reset();
     }
 
-    void cleanupTestCase()
-    {
-        tk::setSleepFunction({});
-        tk::TApplication::instance()->destroyForms();
-    }
+    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
 
     void beforeTheFirstDealNoKeyReachesABox()
     {
@@ -336,20 +337,20 @@ private slots:
         // The failed turn; during its pause the player moves to box 1 and
         // opens it. Those keys wait until the turn is settled.
         bool paused = false;
-        tk::setSleepFunction([&](int ms) {
+        m_clock->duringSleep = [&](int ms) {
             paused = true;
             QCOMPARE(ms, MismatchDelay);
             QCOMPARE(openCount(), 2);
             QWidget* focus = frmEasy->focusWidget();
             postKey(focus, Qt::Key_Home);
             postKey(focus, Qt::Key_Space);
-        });
+        };
         moveTo(first);
         key(Qt::Key_Space);
         moveTo(other);
         key(Qt::Key_Space);
         QVERIFY(paused);
-        tk::setSleepFunction([](int) {});
+        m_clock->duringSleep = {};
         QCOMPARE(Attempts, 1);
         QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("1"));
         QTRY_COMPARE(OpenedBox, 1); // the queued keys, after the turn
@@ -400,23 +401,20 @@ private slots:
 
         // While the thread sleeps: Right, then Space. In that order they
         // open box 3; the other way round they would open box 2 again.
-        int focusAtTheEnd = 0;
-        tk::setSleepFunction([&](int ms) {
-            QWidget* focus = frmEasy->focusWidget();
-            std::thread input([focus] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                postKey(focus, Qt::Key_Right);
-                postKey(focus, Qt::Key_Space);
-            });
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            input.join();
-            focusAtTheEnd = frmEasy->focusedBox();
+        m_clock.reset(); // the real pause
+        QWidget* focus = frmEasy->focusWidget();
+        std::thread input([focus] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            postKey(focus, Qt::Key_Right);
+            postKey(focus, Qt::Key_Space);
         });
         QElapsedTimer timer;
         timer.start();
         key(Qt::Key_Space);
-        QVERIFY(timer.elapsed() >= MismatchDelay);
-        QCOMPARE(focusAtTheEnd, 2); // nothing handled during the pause
+        const qint64 paused = timer.elapsed();
+        input.join();
+        QVERIFY2(paused >= MismatchDelay, qPrintable(QString::number(paused)));
+        QCOMPARE(frmEasy->focusedBox(), 2); // nothing handled during the pause
         QCOMPARE(Attempts, 1);
 
         QTRY_COMPARE(OpenedBox, 3);

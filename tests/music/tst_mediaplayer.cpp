@@ -385,7 +385,7 @@ void TestMediaPlayer::closeStopsAndForgets()
 namespace {
 
 // A clock the test moves by hand.
-class DrivenClock : public tk::Clock {
+class DrivenClock : public tk::PlayerClock {
 public:
     qint64 nowMs() const override { return now; }
     qint64 now = 1000;

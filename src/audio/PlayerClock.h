@@ -9,13 +9,13 @@ namespace tk {
 // Where the media player takes its time from while it plays without a sound
 // output: a steady count of milliseconds. Tests put in a clock they drive,
 // so that a piece can play to its end without waiting for it.
-class Clock {
+class PlayerClock {
 public:
-    virtual ~Clock() = default;
+    virtual ~PlayerClock() = default;
     virtual qint64 nowMs() const = 0;
 };
 
 // The machine's monotonic clock.
-const Clock& steadyClock();
+const PlayerClock& steadyClock();
 
 } // namespace tk

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Mnemora project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Clock.h"
+#include "PlayerClock.h"
 
 #include <chrono>
 
@@ -8,7 +8,7 @@ namespace tk {
 
 namespace {
 
-class SteadyClock final : public Clock {
+class SteadyClock final : public PlayerClock {
 public:
     qint64 nowMs() const override
     {
@@ -19,7 +19,7 @@ public:
 
 } // namespace
 
-const Clock& steadyClock()
+const PlayerClock& steadyClock()
 {
     static const SteadyClock clock;
     return clock;
