@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of the player's actions, and memory over many games, measured
 // on the program's own windows (the window set made as start-up makes it,
 // the music on). The failed turn's pause is replaced by nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline: a bare Qt Widgets program with nothing of Mnemora in it. A
 // main window whose client area has the title window's size (561 x 281)
 // under a menu bar with the same entries, centred on the screen. It runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, watched from outside: the same steps as
 // src/shell/main.cpp (the same environment, the same application object,
 // shell::runMnemora), with a watcher on the application object that sees

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored pictures and the music file, read from the committed files:
 // JPEG structure and quantisation, sizes, the title's colour, the faces, the
 // icon's format and the WAV format.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program takes its pictures from its own resources: with an empty
 // working folder, what the picture functions return is the committed
 // pictures, and the resources hold those files byte for byte. Run at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game on a real game window: dealing, the four results of a click,
 // scoring, the failed turn's pause and the clock.
 #include "Modal.h"

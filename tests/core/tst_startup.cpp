@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the end of the program: the window set, the main window,
 // exit codes.
 #include "Modal.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit layer where it differs from plain Qt: timers that keep their
 // phase (on a clock the tests move on), guarded handlers, the exception
 // report, modal showing, menu entries whose check marks only handlers

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a dense screen (QT_SCALE_FACTOR=2) under Xvfb: every
 # window exactly twice its size at scale 1, and the title picture and a
 # face, captured from the screen, show the pixels of the pictures drawn at

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program under a real window manager (openbox), on a screen of the
 # given size: every window where the design puts its frame (the help
 # window's at 207, 116; the others centred, within a pixel) or, where that

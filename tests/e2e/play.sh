@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the built program in a real X window, driven from outside the way a
 # player drives it: F1 opens the game window, F1 deals, a click opens a box,
 # F3 goes back, "Exit" from the menu ends the program. Checks what the

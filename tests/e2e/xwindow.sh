@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shell functions for driving the program in a real X window with xdotool
 # and reading back what the screen shows. Sourced by the end-to-end tests
 # and by scripts/screenshots. Every wait is on a condition (a window

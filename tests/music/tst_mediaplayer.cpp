@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media player with short tones made by the test. The suite runs
 // without a sound server, so the pieces play silently on their clock; an
 // output of the test's own stands in for a server where what is heard

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix, checks what was installed,
 # and starts the installed program from elsewhere: it must find its music in
 # <prefix>/share/mnemora.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play through the whole program, from start-up to Exit: clicks
 // anywhere on the board (also while a failed turn pauses), New Game,
 // "&Color" confirmed or cancelled, both Music switches, "&Back", the game

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on the Wayland platform, under a headless weston of its
 # own (its own runtime folder and socket), and ends the compositor after it.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music as the player meets it: both Music switches, the
 // replay tick, and the check marks passed between the two windows. Runs on
 // the real playback back end with a short piece.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title window and the game window as laid out, and the commands that
 // pass between them: the lifetime of the game window (also when it closes
 // during a failed turn's pause), the Music check mark hand-overs, "Numbers"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mnemora-artgen: draws every picture of the game and synthesises its music.
 //
 //   mnemora-artgen <folder> [faces|title|logo|icon|music]...
