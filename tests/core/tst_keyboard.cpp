@@ -18,7 +18,6 @@
 #include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 
 #include <chrono>
@@ -386,6 +385,7 @@ private slots:
         QCOMPARE(openCount(), BoxCount);
         QCOMPARE(Points, 15 * MatchPoints);
         QCOMPARE(Attempts, 1);
+        m_clock->advance(1000); // the game ends on the clock's next tick
         QTRY_COMPARE(endTexts, QList<QString>{QStringLiteral("Congratulations! You did it!")});
         QVERIFY(!frmEasy->Timer1->enabled());
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == frmEasy);
@@ -401,20 +401,22 @@ private slots:
 
         // While the thread sleeps: Right, then Space. In that order they
         // open box 3; the other way round they would open box 2 again.
-        m_clock.reset(); // the real pause
-        QWidget* focus = frmEasy->focusWidget();
-        std::thread input([focus] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            postKey(focus, Qt::Key_Right);
-            postKey(focus, Qt::Key_Space);
-        });
-        QElapsedTimer timer;
-        timer.start();
+        // The thread really blocks for the pause while another one types.
+        int focusAtTheEnd = 0;
+        m_clock->duringSleep = [&](int ms) {
+            QWidget* focus = frmEasy->focusWidget();
+            std::thread input([focus] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                postKey(focus, Qt::Key_Right);
+                postKey(focus, Qt::Key_Space);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            input.join();
+            focusAtTheEnd = frmEasy->focusedBox();
+        };
         key(Qt::Key_Space);
-        const qint64 paused = timer.elapsed();
-        input.join();
-        QVERIFY2(paused >= MismatchDelay, qPrintable(QString::number(paused)));
-        QCOMPARE(frmEasy->focusedBox(), 2); // nothing handled during the pause
+        m_clock->duringSleep = {};
+        QCOMPARE(focusAtTheEnd, 2); // nothing handled during the pause
         QCOMPARE(Attempts, 1);
 
         QTRY_COMPARE(OpenedBox, 3);
