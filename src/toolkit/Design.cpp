@@ -4,10 +4,20 @@
 
 #include "Fonts.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace tk {
+
+void name(QWidget* control, QAnyStringView name)
+{
+    control->setObjectName(name);
+    // Qt asks for it whenever a control announces a change, as a label does
+    // when its constructor sets its text, and keeps the answer.
+    if (QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(asked));
+}
 
 void setUp(TForm& form, const char* name, const QString& caption, const QIcon& icon,
            TForm::Border border, QSize clientSize)

@@ -28,6 +28,11 @@ namespace tk {
 void setUp(TForm& form, const char* name, const QString& caption, const QIcon& icon,
            TForm::Border border, QSize clientSize);
 
+// Gives a control its name. A screen reader may have asked about the
+// control while it was being built, before it had the name by which its
+// reading is chosen: that first answer is forgotten.
+void name(QWidget* control, QAnyStringView name);
+
 // A control of kind T on `parent`, named and placed: at a rectangle, or at
 // a point for a control that sizes itself. What follows goes to T's
 // constructor after the parent.
@@ -35,7 +40,7 @@ template <class T, class... Args>
 T* create(QWidget* parent, QAnyStringView name, const QRect& geometry, Args&&... args)
 {
     auto* control = new T(parent, std::forward<Args>(args)...);
-    control->setObjectName(name);
+    tk::name(control, name);
     control->setGeometry(geometry);
     return control;
 }
@@ -44,7 +49,7 @@ template <class T, class... Args>
 T* create(QWidget* parent, QAnyStringView name, QPoint at, Args&&... args)
 {
     auto* control = new T(parent, std::forward<Args>(args)...);
-    control->setObjectName(name);
+    tk::name(control, name);
     control->move(at);
     return control;
 }
