@@ -5,8 +5,8 @@
 // accessibility interfaces its bridge reads: the boxes as buttons in a 6 by
 // 5 table, opened by their press action; the score bar's values with their
 // captions; the named pictures; the end message as an alert.
+#include "GameWindowFixture.h"
 #include "Modal.h"
-#include "MusicFixture.h"
 #include "TestMain.h"
 
 #include "dialogs/Unit2.h"
@@ -26,8 +26,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::int64_t KnownSeed = 1'700'000'000;
 
 QAccessibleInterface* access(QObject* object)
 {
@@ -49,35 +47,14 @@ void click(int n)
 class TestAccessible : public QObject {
     Q_OBJECT
 
-    // The pause and the game clock move on only when the test says so.
-    std::optional<tk::ManualClock> m_clock;
-
-    MusicFixture m_music;
+    GameWindowFixture m_game;
+    std::optional<tk::ManualClock>& m_clock = m_game.clock;
 
 private slots:
-    void initTestCase()
-    {
-        tk::TApplication::instance()->createForm(frmMain);
-        frmMain->FillFaceSlots();
-    }
-
-    void init()
-    {
-        m_clock.emplace();
-        game::Random::setClock([] { return KnownSeed; });
-        frmEasy = new TfrmEasy;
-        frmEasy->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmEasy));
-    }
-
-    void cleanup()
-    {
-        delete std::exchange(frmEasy, nullptr);
-        game::Random::setClock({});
-        m_clock.reset();
-    }
-
-    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
+    void initTestCase() { m_game.initTestCase(); }
+    void init() { QVERIFY(m_game.init()); }
+    void cleanup() { m_game.cleanup(); }
+    void cleanupTestCase() { m_game.cleanupTestCase(); }
 
     void everyBoxIsAButtonInTheBoardsTable()
     {

@@ -3,8 +3,8 @@
 
 // The game on a real game window: dealing, the four results of a click,
 // scoring, the failed turn's pause and the clock.
+#include "GameWindowFixture.h"
 #include "Modal.h"
-#include "MusicFixture.h"
 #include "TestMain.h"
 
 #include "game/Random.h"
@@ -24,8 +24,6 @@
 #include <thread>
 
 namespace {
-
-constexpr std::int64_t KnownSeed = 1'700'000'000;
 
 // The pair number of every box, box 1 first.
 QList<int> layout()
@@ -108,35 +106,14 @@ protected:
 class TestGame : public QObject {
     Q_OBJECT
 
-    MusicFixture m_music;
-    // The time of every test but one: the pause and the game clock move on
-    // only when the test says so.
-    std::optional<tk::ManualClock> m_clock;
+    GameWindowFixture m_game;
+    std::optional<tk::ManualClock>& m_clock = m_game.clock;
 
 private slots:
-    void initTestCase()
-    {
-        tk::TApplication::instance()->createForm(frmMain);
-        frmMain->FillFaceSlots();
-    }
-
-    void init()
-    {
-        m_clock.emplace();
-        game::Random::setClock([] { return KnownSeed; });
-        frmEasy = new TfrmEasy;
-        frmEasy->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmEasy));
-    }
-
-    void cleanup()
-    {
-        delete std::exchange(frmEasy, nullptr);
-        game::Random::setClock({});
-        m_clock.reset();
-    }
-
-    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
+    void initTestCase() { m_game.initTestCase(); }
+    void init() { QVERIFY(m_game.init()); }
+    void cleanup() { m_game.cleanup(); }
+    void cleanupTestCase() { m_game.cleanupTestCase(); }
 
     void newGameDealsFifteenPairsFromTheFaceSlots()
     {

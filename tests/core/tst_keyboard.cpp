@@ -4,8 +4,8 @@
 // Playing the game window with the keyboard alone: the focus over the
 // boxes, the frame that marks it, and opening boxes with Space and Enter
 // through the click's own handler, pause and queue included.
+#include "GameWindowFixture.h"
 #include "Modal.h"
-#include "MusicFixture.h"
 #include "TestMain.h"
 
 #include "game/Random.h"
@@ -112,35 +112,14 @@ QImage shown()
 class TestKeyboard : public QObject {
     Q_OBJECT
 
-    // The pause and the game clock move on only when the test says so.
-    std::optional<tk::ManualClock> m_clock;
-
-    MusicFixture m_music;
+    GameWindowFixture m_game;
+    std::optional<tk::ManualClock>& m_clock = m_game.clock;
 
 private slots:
-    void initTestCase()
-    {
-        tk::TApplication::instance()->createForm(frmMain);
-        frmMain->FillFaceSlots();
-    }
-
-    void init()
-    {
-        m_clock.emplace();
-        game::Random::setClock([] { return KnownSeed; });
-        frmEasy = new TfrmEasy;
-        frmEasy->show();
-        QVERIFY(QTest::qWaitForWindowActive(frmEasy));
-    }
-
-    void cleanup()
-    {
-        delete std::exchange(frmEasy, nullptr);
-        game::Random::setClock({});
-        m_clock.reset();
-    }
-
-    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
+    void initTestCase() { m_game.initTestCase(); }
+    void init() { QVERIFY(m_game.init(true)); }
+    void cleanup() { m_game.cleanup(); }
+    void cleanupTestCase() { m_game.cleanupTestCase(); }
 
     void beforeTheFirstDealNoKeyReachesABox()
     {

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Mnemora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "MusicFixture.h"
+
+#include "game/Random.h"
+#include "game/Unit3.h"
+#include "shell/Unit1.h"
+#include "toolkit/Application.h"
+#include "toolkit/Clock.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+// The seed of the deal every test starts from, so that each knows where
+// the faces lie.
+constexpr std::int64_t KnownSeed = 1'700'000'000;
+
+// What the suites that play a game window set up around each test: the
+// title window with its faces once, then for every test a game window of
+// its own on the known deal, and a clock that moves on only when the test
+// says so.
+class GameWindowFixture {
+public:
+    std::optional<tk::ManualClock> clock;
+
+    void initTestCase()
+    {
+        tk::TApplication::instance()->createForm(frmMain);
+        frmMain->FillFaceSlots();
+    }
+
+    // Shows a new game window; false when it never came up (exposed, or
+    // active where the test needs its keys).
+    [[nodiscard]] bool init(bool active = false)
+    {
+        clock.emplace();
+        game::Random::setClock([] { return KnownSeed; });
+        frmEasy = new TfrmEasy;
+        frmEasy->show();
+        return active ? QTest::qWaitForWindowActive(frmEasy)
+                      : QTest::qWaitForWindowExposed(frmEasy);
+    }
+
+    void cleanup()
+    {
+        delete std::exchange(frmEasy, nullptr);
+        game::Random::setClock({});
+        clock.reset();
+    }
+
+    void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
+
+private:
+    MusicFixture m_music;
+};
