@@ -34,20 +34,6 @@ QList<int> layout()
     return tags;
 }
 
-// The two boxes that hold pair number t.
-std::pair<int, int> pairOf(int t)
-{
-    int first = 0;
-    for (int n = 1; n <= BoxCount; ++n) {
-        if (frmEasy->Image(n)->tag() == t) {
-            if (first)
-                return {first, n};
-            first = n;
-        }
-    }
-    return {0, 0};
-}
-
 // Two boxes that do not match.
 std::pair<int, int> failedPair()
 {

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr std::int64_t KnownSeed = 1'700'000'000;
 const QColor Navy(0, 0, 128);
 
 // A key pressed on the game window as the window system delivers it: to
@@ -55,19 +54,6 @@ void moveTo(int n)
         key(dc > 0 ? Qt::Key_Right : Qt::Key_Left);
     for (int i = 0; i < std::abs(dr); ++i)
         key(dr > 0 ? Qt::Key_Down : Qt::Key_Up);
-}
-
-std::pair<int, int> pairOf(int t)
-{
-    int first = 0;
-    for (int n = 1; n <= BoxCount; ++n) {
-        if (frmEasy->Image(n)->tag() == t) {
-            if (first)
-                return {first, n};
-            first = n;
-        }
-    }
-    return {0, 0};
 }
 
 int openCount()

@@ -10,6 +10,7 @@
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Clock.h"
+#include "toolkit/Image.h"
 
 #include <QTest>
 
@@ -20,6 +21,20 @@
 // The seed of the deal every test starts from, so that each knows where
 // the faces lie.
 constexpr std::int64_t KnownSeed = 1'700'000'000;
+
+// The two boxes that hold pair number t on the game window.
+inline std::pair<int, int> pairOf(int t)
+{
+    int first = 0;
+    for (int n = 1; n <= BoxCount; ++n) {
+        if (frmEasy->Image(n)->tag() == t) {
+            if (first)
+                return {first, n};
+            first = n;
+        }
+    }
+    return {0, 0};
+}
 
 // What the suites that play a game window set up around each test: the
 // title window with its faces once, then for every test a game window of
