@@ -224,15 +224,15 @@ private:
         const SoundFormat& format = m_file->format();
         if (m_nextFrame >= format.frames)
             return;
-        pa_sample_spec spec = {};
-        spec.format = PA_SAMPLE_FLOAT32NE;
-        spec.rate = uint32_t(format.sampleRate);
-        spec.channels = uint8_t(format.channels);
+        pa_sample_spec sampleFormat = {};
+        sampleFormat.format = PA_SAMPLE_FLOAT32NE;
+        sampleFormat.rate = uint32_t(format.sampleRate);
+        sampleFormat.channels = uint8_t(format.channels);
         // The channel order of WAV files.
         pa_channel_map map = {};
-        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX);
+        pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX);
         pa_proplist* props = properties();
-        m_stream = pa_stream_new_with_proplist(m_context, "Music", &spec, &map, props);
+        m_stream = pa_stream_new_with_proplist(m_context, "Music", &sampleFormat, &map, props);
         pa_proplist_free(props);
         if (!m_stream)
             return;
@@ -241,9 +241,9 @@ private:
 
         pa_buffer_attr attr = {};
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(kLatencyUs, &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(kLatencyUs, &sampleFormat));
         attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUs, &spec));
+        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUs, &sampleFormat));
         attr.fragsize = uint32_t(-1);
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
                                              | PA_STREAM_AUTO_TIMING_UPDATE);

@@ -54,16 +54,17 @@ public:
     bool start(const QByteArray& server)
     {
         stop();
-        pa_sample_spec spec = {};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = kRecordRate;
-        spec.channels = 1;
+        pa_sample_spec sampleFormat = {};
+        sampleFormat.format = PA_SAMPLE_S16LE;
+        sampleFormat.rate = kRecordRate;
+        sampleFormat.channels = 1;
         pa_buffer_attr attr = {};
         attr.maxlength = uint32_t(-1);
         attr.fragsize = kBlock * 2;
         int error = 0;
-        m_stream = pa_simple_new(server.constData(), "tst_soundoutput", PA_STREAM_RECORD,
-                                 "mnemora_test.monitor", "monitor", &spec, nullptr, &attr, &error);
+        m_stream =
+            pa_simple_new(server.constData(), "tst_soundoutput", PA_STREAM_RECORD,
+                          "mnemora_test.monitor", "monitor", &sampleFormat, nullptr, &attr, &error);
         if (!m_stream)
             return false;
         {
@@ -361,12 +362,14 @@ private slots:
         player.play();
         QTRY_VERIFY(player.position() >= 300);
         for (int turn = 0; turn < 6; ++turn) {
-            QThread::msleep(1500); // what the game's pause does to this thread
+            QThread::msleep(
+                1500); // the stall under test: what the game's pause does to this thread
             QCoreApplication::processEvents();
         }
         const qint64 afterStalls = nowMs();
         const qint64 position = player.position();
-        QTest::qWait(50);
+        // A little more sound after the stalls, then the stop.
+        QTRY_VERIFY(player.position() >= position + 50);
         const qint64 stopAt = nowMs();
         player.stop();
         QTRY_VERIFY(m_recorder.lastArrival() > stopAt + 500);
