@@ -130,8 +130,7 @@ void TestMediaPlayer::playWhilePlayingDoesNotRestart()
     p.play();
     QVERIFY(p.isPlaying());
     QVERIFY(p.position() >= before);
-    QTest::qWait(50);
-    QVERIFY2(p.position() > before, qPrintable(QString::number(p.position())));
+    QTRY_VERIFY2(p.position() > before, qPrintable(QString::number(p.position())));
 }
 
 void TestMediaPlayer::playAfterTheEnd_data()
