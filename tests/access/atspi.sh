@@ -36,17 +36,10 @@ if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
     mkdir -p "$out"
 
     # An X server of our own, on a display number it picks itself.
+    source "$here/../e2e/xwindow.sh"
+    start_x 1024x768
     tmp=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-    xvfb=$!
-    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-    for _ in $(seq 100); do
-        [[ -s $tmp/display ]] && break
-        kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -s $tmp/display ]] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n 1 "$tmp/display")"
+    trap 'stop_x; rm -rf "$tmp"' EXIT
 
     # A D-Bus session of our own, ended with this script, with a runtime
     # folder of its own for the sockets of the buses.
@@ -64,11 +57,11 @@ fi
 launcher_pid=$!
 trap 'kill $launcher_pid 2>/dev/null || true' EXIT
 address=""
-for _ in $(seq 100); do
+deadline=$((SECONDS + 20))
+while [[ -z $address ]] && (( SECONDS < deadline )); do
+    sleep 0.1
     address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-    [[ -n $address ]] && break
-    sleep 0.1
 done
 if [[ -z $address ]]; then
     echo "SKIP: this machine cannot start the accessibility bus ($launcher):" >&2

@@ -9,44 +9,65 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs "$@" until it succeeds, every 50 ms, for at most $limit seconds
-# (default 20); fails with $what when it never does.
+# (default 20) of wall time; fails with $what when it never does.
 until_true() { # what command...
     local what=$1; shift
-    local tries=$(( ${limit:-20} * 20 ))
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
+    local deadline=$((SECONDS + ${limit:-20}))
+    until "$@"; do
+        (( SECONDS < deadline )) || fail "$what"
         sleep 0.05
     done
-    fail "$what"
 }
 
 # Starts an X server of its own on a free display (Xvfb -displayfd) with one
 # screen of the given size, and with "openbox" a window manager on it.
 # Exports DISPLAY. Both end when the shell exits.
 start_x() { # WIDTHxHEIGHT [openbox]
-    local dir; dir=$(mktemp -d)
-    mkfifo "$dir/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    x_dir=$(mktemp -d)
+    mkfifo "$x_dir/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
     xvfb_pid=$!
-    local number=""
-    read -r -t 30 number <"$dir/display" || true
-    [[ -n "$number" ]] || { cat "$dir/xvfb.log" >&2; fail "Xvfb did not start"; }
-    export DISPLAY=":$number"
     trap stop_x EXIT
+    local number=""
+    read -r -t 30 number <"$x_dir/display" || true
+    [[ -n "$number" ]] || { cat "$x_dir/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=":$number"
     if [[ "${2:-}" == openbox ]]; then
-        openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-        wm_pid=$!
-        until_true "openbox did not start" wm_running
+        start_openbox
     fi
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Starts openbox and waits until it manages the screen. One that ends or
+# hangs on the way is started again, up to three times, its log shown.
+start_openbox() {
+    local attempt
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$x_dir/openbox.log" 2>&1 &
+        wm_pid=$!
+        local deadline=$((SECONDS + ${limit:-20}))
+        until wm_running; do
+            kill -0 "$wm_pid" 2>/dev/null || break
+            (( SECONDS < deadline )) || break
+            sleep 0.05
+        done
+        wm_running && return 0
+        echo "openbox did not start (attempt $attempt); its log:" >&2
+        cat "$x_dir/openbox.log" >&2
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+    done
+    fail "openbox did not start"
+}
+
+wm_running() { timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 stop_x() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
+    [[ -n "${x_dir:-}" ]] && rm -rf "$x_dir"
 }
 
 # The colour of pixel (x, y) of a picture, as "r,g,b".
