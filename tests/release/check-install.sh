@@ -39,7 +39,8 @@ start_and_exit "$prefix/$bindir/mnemora" || fail "the installed program did not 
 # Without its music the same program must not get that far: the check above
 # tells a found music file from a missing one.
 rm "$prefix/share/mnemora/music1.wav"
-if start_and_exit "$prefix/$bindir/mnemora" >/dev/null; then
+if seen=$(start_and_exit "$prefix/$bindir/mnemora"); then
     fail "the program started without its music: the check cannot tell"
 fi
+[[ $seen == *"showed its error box"* ]] || fail "without its music: $seen"
 echo "installed into a temporary prefix: $(wc -l < "$here/installed-files.txt") files as listed; the program finds its music"

@@ -19,6 +19,14 @@ in_xvfb "$0" "$@"
 
 work=$1
 source_dir=$(cd "$here/../.." && pwd)
+# The package is built in the same folder each time: with a compiler cache
+# on the machine, only the first build compiles everything. (debhelper gives
+# the build a HOME of its own, so the cache is named here.)
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    CCACHE_DIR=$(ccache -k cache_dir)
+    export CCACHE_DIR
+fi
 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/scripts/build-deb" "$work" >/dev/null
 debs=("$work"/mnemora_*.deb)
 [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "dpkg-buildpackage made no single mnemora_*.deb"

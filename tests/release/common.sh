@@ -30,53 +30,56 @@ expect_files() { # root [bindir]
 # Starts PROGRAM from an empty folder, the way a user starts it from a
 # desktop or a shell anywhere, and leaves it by its menu (Alt+G, then x for
 # "E&xit"). Succeeds when the title window came up and the program ended
-# with exit code 0: had the music not been found, the error box would have
-# been the only window, the menu would not have answered, and the program
-# would have ended with 1, or not at all. It must also have found its sound
-# plugin, or it says so on its error output.
+# with exit code 0. Had the music not been found, the program would have
+# shown its error box (a dialog, not the title window) and ended with 1
+# once it was closed: that fails too, at once.
 start_and_exit() { # program
-    local program=$1 cwd pid win code errors
+    local program=$1 cwd pid win="" code deadline
     cwd=$(mktemp -d)
-    errors=$(mktemp)
-    (cd "$cwd" && exec "$program" 2>"$errors") &
+    (cd "$cwd" && exec "$program" 2>/dev/null) &
     pid=$!
-    win=""
-    for _ in $(seq 100); do
-        win=$(xdotool search --onlyvisible --name '^Mnemora$' 2>/dev/null | tail -n 1 || true)
-        [[ -n "$win" ]] && break
-        kill -0 "$pid" 2>/dev/null || break
+    deadline=$((SECONDS + 20))
+    while [[ -z "$win" ]] && kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do
         sleep 0.1
+        win=$(xdotool search --onlyvisible --name '^Mnemora$' 2>/dev/null | tail -n 1 || true)
     done
-    if [[ -n "$win" ]]; then
+    local what="ended by Exit"
+    if [[ -n "$win" ]] && xprop -id "$win" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+        what="showed its error box instead of the title window"
+        xdotool windowfocus --sync "$win" 2>/dev/null || true
+        xdotool key Return
+    elif [[ -n "$win" ]]; then
         # Alt+G until the menu is shown (a key can reach the window before it
         # is ready for keys), then x.
         local before menu=""
         before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-        for _ in $(seq 20); do
+        deadline=$((SECONDS + 20))
+        while [[ -z "$menu" ]] && (( SECONDS < deadline )); do
             xdotool windowfocus --sync "$win" 2>/dev/null || true
             xdotool key alt+g
             for _ in $(seq 20); do
                 if (( $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > before )); then
-                    menu=shown; break 2
+                    menu=shown; break
                 fi
                 sleep 0.05
             done
         done
         if [[ -n "$menu" ]]; then xdotool key x; fi
     fi
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    deadline=$((SECONDS + 20))
+    while kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
-        rmdir "$cwd"; rm -f "$errors"
-        echo "$program: still running after Exit from the menu"
+        rmdir "$cwd"
+        echo "$program: still running after it was asked to end"
         return 1
     fi
     code=0
     wait "$pid" || code=$?
     rmdir "$cwd"
-    rm -f "$errors"
     [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
-    (( code == 0 )) || { echo "$program: ended with exit code $code"; return 1; }
+    (( code == 0 )) && [[ $what == "ended by Exit" ]] \
+        || { echo "$program: $what, exit code $code"; return 1; }
     echo "$program: started from an empty folder, ended by Exit with exit code 0"
 }
 
