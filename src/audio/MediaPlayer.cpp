@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -38,9 +39,7 @@ bool windowAwaitingFirstPaint()
 TMediaPlayer::TMediaPlayer(QObject* parent)
     : QObject(parent)
 {
-    m_endTimer.setSingleShot(true);
-    m_endTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_endTimer, &QTimer::timeout, this, &TMediaPlayer::onEndTimer);
+    connect(&m_endAlarm, &Alarm::rang, this, &TMediaPlayer::onEndAlarm);
 }
 
 TMediaPlayer::~TMediaPlayer()
@@ -116,10 +115,10 @@ qint64 TMediaPlayer::playedMs() const
     const qint64 heard = m_output ? m_output->heardFrames() : -1;
     if (heard >= 0)
         return heard * 1000 / m_file->format().sampleRate;
-    return m_clock->nowMs() - m_startedAtMs;
+    return clock().now() - m_startedAtMs;
 }
 
-// A piece whose end has come while the end timer's tick is still on its way
+// A piece whose end has come while the end alarm's ring is still on its way
 // (the thread was busy) is treated as ended at once.
 void TMediaPlayer::finishIfEnded()
 {
@@ -127,24 +126,24 @@ void TMediaPlayer::finishIfEnded()
         end();
 }
 
-void TMediaPlayer::onEndTimer()
+void TMediaPlayer::onEndAlarm()
 {
     if (!m_playing)
         return;
     const qint64 left = length() - (m_anchorMs + playedMs());
-    const qint64 late = m_clock->nowMs() - m_startedAtMs - (length() - m_anchorMs);
+    const qint64 late = clock().now() - m_startedAtMs - (length() - m_anchorMs);
     if (left <= 0 || late >= kMaxEndLagMs) {
         end();
         return;
     }
     // The sound started later than the clock, or paused on its way: its
     // end comes that much later.
-    m_endTimer.start(int(std::min(left, kMaxEndLagMs - late)) + 1);
+    m_endAlarm.setAt(clock().now() + std::min(left, kMaxEndLagMs - late) + 1);
 }
 
 void TMediaPlayer::end()
 {
-    m_endTimer.stop();
+    m_endAlarm.cancel();
     m_playing = false;
     m_anchorMs = length();
     // Everything has been heard; the output lets go of the file.
@@ -169,8 +168,8 @@ void TMediaPlayer::play()
         m_anchorMs = 0;
     }
     m_playing = true;
-    m_startedAtMs = m_clock->nowMs();
-    m_endTimer.start(int(length() - m_anchorMs));
+    m_startedAtMs = clock().now();
+    m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
     const SoundFormat& format = m_file->format();
     // The first frame of the millisecond the piece stands at.
     m_output->start(m_file.get(), m_anchorMs * format.sampleRate / 1000);
@@ -189,7 +188,7 @@ void TMediaPlayer::stop()
     if (m_playing)
         m_anchorMs = position();
     m_playing = false;
-    m_endTimer.stop();
+    m_endAlarm.cancel();
     m_output->stop();
 }
 
@@ -207,7 +206,7 @@ void TMediaPlayer::close()
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(this);
     }
-    m_endTimer.stop();
+    m_endAlarm.cancel();
     m_playing = false;
     m_anchorMs = 0;
     // The output reads from the file, so it goes first.

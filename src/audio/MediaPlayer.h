@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PlayerClock.h"
 #include "SoundFile.h"
+#include "toolkit/Clock.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -26,11 +25,11 @@ class SoundOutput;
 // it is there, and meanwhile the piece stands at its start.
 //
 // The position follows what has been heard while the output takes the
-// sound, and the clock (PlayerClock.h) while it does not: without a sound server
-// the piece plays silently, in real time, and still ends. A server that
+// sound, and the clock in use (toolkit/Clock.h) while it does not: without a
+// sound server the piece plays silently, in real time, and still ends. A server that
 // comes later, or comes back, is heard from the next play.
 //
-// Nothing here wakes this thread while the piece plays, but one timer at
+// Nothing here wakes this thread while the piece plays, but one alarm at
 // its end. play, stop and rewind never throw and never wait for the server.
 class TMediaPlayer : public QObject {
     Q_OBJECT
@@ -48,10 +47,6 @@ public:
     // it again from the beginning; with it off, such a play does nothing.
     bool autoRewind() const { return m_autoRewind; }
     void setAutoRewind(bool on) { m_autoRewind = on; }
-
-    // The clock a piece plays on when no output takes its sound; for tests.
-    // Null restores the machine's steady clock.
-    void setClock(const PlayerClock* clock) { m_clock = clock ? clock : &steadyClock(); }
 
     // Opens fileName(); an open player is closed first. On failure throws
     // and the player stays closed. A freshly opened piece stands at its
@@ -90,12 +85,11 @@ private:
     // Milliseconds played since the piece last started at m_anchorMs.
     qint64 playedMs() const;
     void finishIfEnded();
-    void onEndTimer();
+    void onEndAlarm();
     void end();
 
     QString m_fileName;
     bool m_autoRewind = true;
-    const PlayerClock* m_clock = &steadyClock();
 
     std::unique_ptr<SoundFile> m_file; // null while closed
     quint64 m_openCount = 0;           // tells a pending output start which open it is for
@@ -110,7 +104,7 @@ private:
     bool m_playing = false;
     qint64 m_anchorMs = 0;
     qint64 m_startedAtMs = 0;
-    QTimer m_endTimer; // fires when a playing piece is due to end
+    Alarm m_endAlarm; // rings when a playing piece is due to end
 
     std::unique_ptr<SoundOutput> m_output; // from the output's start to the close
 };

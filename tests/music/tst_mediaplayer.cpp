@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The media player with short tones made by the test. The suite runs
-// without a sound server, so the pieces play silently on their clock; an
-// output of the test's own stands in for a server where what is heard
-// matters. tst_soundoutput plays them through a real one.
+// without a sound server, so the pieces play silently on the clock, which
+// the tests drive (one piece plays to its end in real time); an output of
+// the test's own stands in for a server where what is heard matters.
+// tst_soundoutput plays them through a real one.
 
 #include "TestMain.h"
 #include "WavFixtures.h"
 
 #include "audio/MediaPlayer.h"
 #include "audio/SoundOutput.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Exception.h"
 
 #include <QTemporaryDir>
@@ -57,15 +59,30 @@ QString TestMediaPlayer::tonePath(int ms)
     return path;
 }
 
-// Opens `path` into `p` and plays it until its position has passed `ms`.
-static bool playUntil(tk::TMediaPlayer& p, qint64 ms)
+// Plays the open piece for `ms` on the driven clock, once the player's
+// output is there.
+static bool playFor(tk::TMediaPlayer& p, tk::ManualClock& clock, qint64 ms)
 {
     p.play();
-    return QTest::qWaitFor([&] { return p.position() >= ms; }, 5000);
+    if (!QTest::qWaitFor([&] { return p.isBackendReady(); }, 5000))
+        return false;
+    clock.advance(ms);
+    return true;
+}
+
+// Lets every event posted so far be handled: a player opened now has its
+// output once those before it have had theirs.
+static bool handlePendingEvents(const QString& anyTone)
+{
+    tk::TMediaPlayer later;
+    later.setFileName(anyTone);
+    later.open();
+    return QTest::qWaitFor([&] { return later.isBackendReady(); }, 5000);
 }
 
 void TestMediaPlayer::openedPieceStandsAtStart()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     QVERIFY(p.autoRewind());
     p.setFileName(tonePath(300));
@@ -75,7 +92,7 @@ void TestMediaPlayer::openedPieceStandsAtStart()
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
     QTRY_VERIFY(p.isBackendReady());
-    QTest::qWait(100);
+    clock.advance(100);
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
 }
@@ -106,6 +123,7 @@ void TestMediaPlayer::openFailureNamesTheFile()
     QVERIFY(!p.isOpen());
 }
 
+// The one piece here that plays in real time, on the machine's clock.
 void TestMediaPlayer::playRunsToTheEnd()
 {
     tk::TMediaPlayer p;
@@ -122,15 +140,16 @@ void TestMediaPlayer::playRunsToTheEnd()
 
 void TestMediaPlayer::playWhilePlayingDoesNotRestart()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
-    QVERIFY(playUntil(p, 200));
-    const qint64 before = p.position();
+    QVERIFY(playFor(p, clock, 200));
     p.play();
     QVERIFY(p.isPlaying());
-    QVERIFY(p.position() >= before);
-    QTRY_VERIFY2(p.position() > before, qPrintable(QString::number(p.position())));
+    QCOMPARE(p.position(), qint64(200));
+    clock.advance(10);
+    QCOMPARE(p.position(), qint64(210));
 }
 
 void TestMediaPlayer::playAfterTheEnd_data()
@@ -143,69 +162,75 @@ void TestMediaPlayer::playAfterTheEnd_data()
 void TestMediaPlayer::playAfterTheEnd()
 {
     QFETCH(bool, autoRewind);
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     p.setAutoRewind(autoRewind);
     p.setFileName(tonePath(300));
     p.open();
-    p.play();
-    QTRY_VERIFY(p.isBackendReady() && !p.isPlaying());
+    QVERIFY(playFor(p, clock, 299));
+    QVERIFY(p.isPlaying());
+    clock.advance(1);
+    QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(300));
 
     // The end does not start it again by itself.
-    QTest::qWait(150);
+    clock.advance(150);
     QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(300));
 
     p.play();
     if (!autoRewind) {
         QVERIFY(!p.isPlaying());
-        QTest::qWait(100);
+        clock.advance(100);
         QCOMPARE(p.position(), qint64(300));
         return;
     }
     QVERIFY(p.isPlaying());
-    QVERIFY2(p.position() < 100, qPrintable(QString::number(p.position())));
-    QTRY_VERIFY(!p.isPlaying());
+    QCOMPARE(p.position(), qint64(0));
+    clock.advance(300);
+    QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(300));
 }
 
 void TestMediaPlayer::stopKeepsThePosition()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
-    p.setFileName(tonePath(3000)); // long enough that a slow poll still stops it midway
+    p.setFileName(tonePath(3000));
     p.open();
-    QVERIFY(playUntil(p, 150));
+    QVERIFY(playFor(p, clock, 150));
     p.stop();
     QVERIFY(!p.isPlaying());
-    const qint64 stoppedAt = p.position();
-    QVERIFY(stoppedAt >= 150 && stoppedAt < 3000);
-    QTest::qWait(200);
+    QCOMPARE(p.position(), qint64(150));
+    clock.advance(200);
     QVERIFY(!p.isPlaying());
-    QVERIFY2(qAbs(p.position() - stoppedAt) <= 5,
-             qPrintable(QStringLiteral("%1 -> %2").arg(stoppedAt).arg(p.position())));
+    QCOMPARE(p.position(), qint64(150));
 
     // Play goes on from there, not from the start.
     p.play();
-    QVERIFY(p.position() >= stoppedAt - 5);
-    QTRY_VERIFY(p.position() > stoppedAt + 50);
+    QCOMPARE(p.position(), qint64(150));
+    clock.advance(60);
+    QCOMPARE(p.position(), qint64(210));
 }
 
 void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
-    QVERIFY(playUntil(p, 150));
+    QVERIFY(playFor(p, clock, 150));
     p.rewind();
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
-    QTest::qWait(200);
+    clock.advance(200);
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
 
     // Also from the end.
     p.play();
-    QTRY_VERIFY(!p.isPlaying());
+    clock.advance(600);
+    QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(600));
     p.rewind();
     QCOMPARE(p.position(), qint64(0));
@@ -215,16 +240,18 @@ void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 // How the music is switched off and on: stop, then rewind and play.
 void TestMediaPlayer::offThenOnStartsFromTheBeginning()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
-    QVERIFY(playUntil(p, 250));
+    QVERIFY(playFor(p, clock, 250));
     p.stop();
     p.rewind();
     p.play();
     QVERIFY(p.isPlaying());
-    QVERIFY2(p.position() < 100, qPrintable(QString::number(p.position())));
-    QTRY_VERIFY(p.position() > 50);
+    QCOMPARE(p.position(), qint64(0));
+    clock.advance(60);
+    QCOMPARE(p.position(), qint64(60));
 }
 
 void TestMediaPlayer::requestsBeforeTheBackEndAreKept_data()
@@ -244,6 +271,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QFETCH(QString, calls);
     QFETCH(bool, playing);
 
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
@@ -262,14 +290,9 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QVERIFY(!p.isBackendReady());
 
     QTRY_VERIFY(p.isBackendReady());
-    if (playing) {
-        QTRY_VERIFY(p.position() > 50);
-        QVERIFY(p.isPlaying());
-    } else {
-        QTest::qWait(150);
-        QVERIFY(!p.isPlaying());
-        QCOMPARE(p.position(), qint64(0));
-    }
+    clock.advance(60);
+    QCOMPARE(p.isPlaying(), playing);
+    QCOMPARE(p.position(), qint64(playing ? 60 : 0));
 }
 
 namespace {
@@ -303,6 +326,7 @@ private:
 // the window shown, and then the event loop runs.
 void TestMediaPlayer::backEndWaitsForTheFirstPaint()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     Window window(p);
     p.setFileName(tonePath(300));
@@ -312,7 +336,8 @@ void TestMediaPlayer::backEndWaitsForTheFirstPaint()
     QTRY_VERIFY(p.isBackendReady());
     QVERIFY(window.painted);
     QVERIFY(!window.backEndAtFirstPaint);
-    QTRY_VERIFY(p.position() > 50);
+    clock.advance(60);
+    QCOMPARE(p.position(), qint64(60));
 }
 
 void TestMediaPlayer::theFileIsHeldFromTheOpen_data()
@@ -327,6 +352,7 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 {
     QFETCH(QByteArray, replacement);
 
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
     const QString path = tonePath(300);
     p.setFileName(path);
@@ -338,7 +364,8 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 
     QTRY_VERIFY(p.isBackendReady());
     QVERIFY(p.isPlaying());
-    QTRY_VERIFY(!p.isPlaying());
+    clock.advance(300);
+    QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(300));
     QVERIFY(p.isOpen());
 
@@ -349,10 +376,12 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 
 void TestMediaPlayer::closeStopsAndForgets()
 {
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
-    p.setFileName(tonePath(600));
+    const QString tone = tonePath(600);
+    p.setFileName(tone);
     p.open();
-    QVERIFY(playUntil(p, 100));
+    QVERIFY(playFor(p, clock, 100));
     p.close();
     QVERIFY(!p.isOpen());
     QVERIFY(!p.isPlaying());
@@ -365,33 +394,27 @@ void TestMediaPlayer::closeStopsAndForgets()
     p.open();
     p.play();
     p.close();
-    QTest::qWait(100);
+    QVERIFY(handlePendingEvents(tone));
     QVERIFY(!p.isBackendReady());
 
     // Destroyed while playing, and with its back-end start pending.
     {
         tk::TMediaPlayer q;
-        q.setFileName(tonePath(600));
+        q.setFileName(tone);
         q.open();
-        QVERIFY(playUntil(q, 50));
+        QVERIFY(playFor(q, clock, 50));
     }
     {
         tk::TMediaPlayer q;
-        q.setFileName(tonePath(600));
+        q.setFileName(tone);
         q.open();
         q.play();
     }
-    QTest::qWait(50);
+    QVERIFY(handlePendingEvents(tone));
+    clock.advance(600);
 }
 
 namespace {
-
-// A clock the test moves by hand.
-class DrivenClock : public tk::PlayerClock {
-public:
-    qint64 nowMs() const override { return now; }
-    qint64 now = 1000;
-};
 
 // An output that stands in for a sound server: the test says how much has
 // been heard, and reads what the player asked of it.
@@ -442,27 +465,26 @@ public:
 
 } // namespace
 
-// Without a server the piece plays on the clock it is given: it ends when
-// that clock says so, with no waiting in the test.
+// Without a server the piece plays on the clock in use: it ends when that
+// clock says so, with no waiting in the test.
 void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
 {
-    DrivenClock clock;
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
-    p.setClock(&clock);
     p.setFileName(tonePath(60000));
     p.open();
     QTRY_VERIFY(p.isBackendReady());
     p.play();
-    clock.now += 20000;
+    clock.advance(20000);
     QCOMPARE(p.position(), qint64(20000));
     p.stop();
-    clock.now += 5000;
+    clock.advance(5000);
     QCOMPARE(p.position(), qint64(20000));
     p.play();
-    clock.now += 39999;
+    clock.advance(39999);
     QVERIFY(p.isPlaying());
     QCOMPARE(p.position(), qint64(59999));
-    clock.now += 1;
+    clock.advance(1);
     QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(60000));
     // The replay tick's play starts it again.
@@ -478,9 +500,8 @@ void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
 void TestMediaPlayer::thePositionFollowsWhatIsHeard()
 {
     StandIn standIn;
-    DrivenClock clock;
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
-    p.setClock(&clock);
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
     QTRY_VERIFY(p.isBackendReady());
@@ -488,11 +509,11 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
 
     p.play();
     QCOMPARE(standIn.state.startFrame, qint64(0));
-    clock.now += 1000;
+    clock.advance(1000);
     QCOMPARE(p.position(), qint64(0)); // on its way: nothing heard yet
     standIn.state.heard = 4000;
     QCOMPARE(p.position(), qint64(500));
-    clock.now += 1500; // the clock says 2500 ms, the sound says less
+    clock.advance(1500); // the clock says 2500 ms, the sound says less
     standIn.state.heard = 16000;
     QCOMPARE(p.position(), qint64(2000));
 
@@ -509,15 +530,17 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
     // The server goes away: the clock carries on from the play.
     standIn.state.heard = -1;
     QCOMPARE(p.position(), qint64(2000));
-    clock.now += 700;
+    clock.advance(700);
     QCOMPARE(p.position(), qint64(2700));
 
     // The end is the end heard.
     standIn.state.heard = 8000;
     QVERIFY(!p.isPlaying());
     QCOMPARE(p.position(), qint64(3000));
-    // The end timer lets the output go.
-    QTRY_VERIFY(!standIn.state.sounding);
+    // The end alarm, due 1000 ms after that play, lets the output go.
+    QVERIFY(standIn.state.sounding);
+    clock.advance(300);
+    QVERIFY(!standIn.state.sounding);
 }
 
 void TestMediaPlayer::everyStopSilencesTheOutput_data()
@@ -536,9 +559,8 @@ void TestMediaPlayer::everyStopSilencesTheOutput()
 {
     QFETCH(QString, state);
     StandIn standIn;
-    DrivenClock clock;
+    tk::ManualClock clock;
     tk::TMediaPlayer p;
-    p.setClock(&clock);
     p.setFileName(tonePath(1000));
     p.open();
     QTRY_VERIFY(p.isBackendReady());

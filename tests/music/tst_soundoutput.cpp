@@ -24,6 +24,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -40,9 +41,11 @@ constexpr int kBlock = kRecordRate / 100; // 10 ms
 // A tone at a fifth of full scale has an RMS of 4634.
 constexpr double kSounding = 1000;
 
+// The machine's monotonic clock, read alike by the test and its recorder.
 qint64 nowMs()
 {
-    return tk::steadyClock().nowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // Records the null sink's monitor on a thread of its own, so that it goes

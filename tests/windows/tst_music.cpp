@@ -3,7 +3,8 @@
 
 // The background music as the player meets it: both Music switches, the
 // replay tick, and the check marks passed between the two windows. Runs on
-// the real playback back end with a short piece.
+// the real playback back end with a short piece, without a sound server, so
+// the piece and the replay timer both keep the time that the test drives.
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -11,6 +12,7 @@
 #include "audio/MediaPlayer.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Timer.h"
 
 #include <QSignalSpy>
@@ -47,6 +49,7 @@ class TestMusic : public QObject {
     Q_OBJECT
 
     MusicFixture m_music{PieceMs};
+    tk::ManualClock m_clock;
 
 private slots:
     void init()
@@ -78,47 +81,61 @@ private slots:
     void offThenOnStartsFromTheBeginning()
     {
         QFETCH(QString, where);
-        QTest::qWait(300);
+        m_clock.advance(300);
         switchMusic(where);
         QVERIFY(!player()->isPlaying());
         QVERIFY(!frmMain->Timer1->enabled());
         QVERIFY(!frmMain->Music2->isChecked());
-        const qint64 stoppedAt = player()->position();
-        QVERIFY2(stoppedAt >= 200, qPrintable(QString::number(stoppedAt)));
-        QTest::qWait(100);
-        QCOMPARE(player()->position(), stoppedAt); // stopped where it was
+        QCOMPARE(player()->position(), qint64(300));
+        m_clock.advance(100);
+        QCOMPARE(player()->position(), qint64(300)); // stopped where it was
 
-        frmMain->Timer1->setInterval(1000);
         QSignalSpy ticks(frmMain->Timer1, &tk::TTimer::tick);
+        m_clock.advance(200000);
+        QCOMPARE(ticks.count(), 0); // off, the replay timer does not tick
         switchMusic(where);
         QVERIFY(frmMain->Music2->isChecked());
         QVERIFY(frmMain->Timer1->enabled());
         QVERIFY(player()->isPlaying());
-        QVERIFY2(player()->position() < 150, qPrintable(QString::number(player()->position())));
-        // The next replay tick is a full interval after switching on (the
-        // wait leaves room for a loaded machine).
-        QTest::qWait(500);
+        QCOMPARE(player()->position(), qint64(0));
+        // The next replay tick is a full interval after switching on.
+        m_clock.advance(149999);
         QCOMPARE(ticks.count(), 0);
-        QTRY_COMPARE(ticks.count(), 1);
+        m_clock.advance(1);
+        QCOMPARE(ticks.count(), 1);
     }
 
     void aTickWhilePlayingDoesNotRestart()
     {
-        QTest::qWait(300);
-        const qint64 before = player()->position();
+        m_clock.advance(300);
         frmMain->Timer1Timer();
         QVERIFY(player()->isPlaying());
-        QVERIFY2(player()->position() >= before, qPrintable(QString::number(player()->position())));
+        QCOMPARE(player()->position(), qint64(300));
     }
 
     void anEndedPieceWaitsForTheNextTick()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!player()->isPlaying(), 3000);
-        QTest::qWait(300);
+        m_clock.advance(PieceMs - 1);
+        QVERIFY(player()->isPlaying());
+        m_clock.advance(1);
+        QVERIFY(!player()->isPlaying());
+        m_clock.advance(10000);
         QVERIFY(!player()->isPlaying()); // its end does not restart it
         frmMain->Timer1Timer();
         QVERIFY(player()->isPlaying());
-        QVERIFY2(player()->position() < 150, qPrintable(QString::number(player()->position())));
+        QCOMPARE(player()->position(), qint64(0));
+    }
+
+    void theReplayTickRestartsAnEndedPiece()
+    {
+        QSignalSpy ticks(frmMain->Timer1, &tk::TTimer::tick);
+        m_clock.advance(149999);
+        QVERIFY(!player()->isPlaying());
+        QCOMPARE(ticks.count(), 0);
+        m_clock.advance(1);
+        QCOMPARE(ticks.count(), 1);
+        QVERIFY(player()->isPlaying());
+        QCOMPARE(player()->position(), qint64(0));
     }
 
     void aCloseBoxLeavesTheTitleMarkBehindTheMusic()
