@@ -151,14 +151,21 @@ void TMediaPlayer::end()
         m_output->stop();
 }
 
-void TMediaPlayer::play()
+bool TMediaPlayer::actsNow(bool playRequested)
 {
     if (!isOpen())
-        return;
+        return false;
     if (!isBackendReady()) {
-        m_playRequested = true;
-        return;
+        m_playRequested = playRequested;
+        return false;
     }
+    return true;
+}
+
+void TMediaPlayer::play()
+{
+    if (!actsNow(true))
+        return;
     finishIfEnded();
     if (m_playing)
         return;
@@ -177,12 +184,8 @@ void TMediaPlayer::play()
 
 void TMediaPlayer::stop()
 {
-    if (!isOpen())
+    if (!actsNow(false))
         return;
-    if (!isBackendReady()) {
-        m_playRequested = false;
-        return;
-    }
     // Whatever the player's state, the sound stops: a piece just ended
     // may still be sounding its last hundredths of a second.
     if (m_playing)

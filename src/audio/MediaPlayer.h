@@ -80,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether play or stop acts on the output now; before the output is
+    // there it only notes whether play is asked for.
+    bool actsNow(bool playRequested);
     void startBackendWhenIdle();
     void startBackend();
     // Milliseconds played since the piece last started at m_anchorMs.

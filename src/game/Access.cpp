@@ -3,6 +3,7 @@
 #include "Access.h"
 
 #include "game/Unit3.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -376,11 +377,7 @@ QAccessibleInterface* gameWindowParts(const QString&, QObject* object)
 
 void installAccess()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(gameWindowParts);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    tk::installAccessibleFactory(gameWindowParts);
 }
 
 void announceFaces(TfrmEasy* form)

@@ -7,6 +7,9 @@
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace tk {
 
 namespace {
@@ -41,13 +44,18 @@ QAccessibleInterface* roles(const QString&, QObject* object)
 
 } // namespace
 
+void installAccessibleFactory(QAccessible::InterfaceFactory factory)
+{
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) != installed.end())
+        return;
+    installed.push_back(factory);
+    QAccessible::installFactory(factory);
+}
+
 void installAccessibleRoles()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(roles);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(roles);
 }
 
 } // namespace tk

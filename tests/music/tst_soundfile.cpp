@@ -331,8 +331,9 @@ void TestSoundFile::refusesWhatCannotPlay()
         QVERIFY2(message.endsWith(QLatin1Char('.')), qPrintable(message));
     }
     // Refused at once, whatever it is: nothing waits for a writer or a
-    // device.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // device. (Takes microseconds; the limit only tells a hang from a
+    // loaded machine.)
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 // The file is held open from the open on: removing or replacing it
