@@ -72,11 +72,19 @@ QImage musicLogo()
 
 QIcon windowIcon()
 {
-    // Both sizes, whatever the screens: Qt hands the window manager every
-    // size an icon has, and picks the one that fits where it draws it.
-    QIcon icon(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
-    icon.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
-    return icon;
+    // Made once and shared. Under X11, an icon made afresh for each new
+    // game window stayed in memory after the window had gone: 16 kB a
+    // game, 8 MiB over the growth benchmark's 500 games. Never destroyed:
+    // a pixmap must not outlive the application object.
+    static const QIcon* const icon = [] {
+        // Both sizes, whatever the screens: Qt hands the window manager
+        // every size an icon has, and picks the one that fits where it
+        // draws it.
+        auto* made = new QIcon(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
+        made->addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
+        return made;
+    }();
+    return *icon;
 }
 
 } // namespace art
