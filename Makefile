@@ -16,8 +16,9 @@ all: build
 deps:
 	@scripts/install-deps packages.txt
 
-deps-test:
-	@scripts/install-deps packages.txt packages-test.txt
+# After deps, so that two installs never run at once under make -j.
+deps-test: deps
+	@scripts/install-deps packages-test.txt
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE)

@@ -19,10 +19,10 @@ namespace {
 // a window that the window system never exposes (one shown minimised, say).
 constexpr int kMaxExposeWaitMs = 1000;
 
-// How late a piece may end behind its clock while the output says it has
-// not been heard to the end yet (a server that stopped answering): past
-// that, it has ended anyway.
-constexpr qint64 kMaxEndLagMs = 2000;
+// How long the sound may stand still, its end not yet heard (a server that
+// stopped answering), before the piece counts as ended anyway. A sound
+// that started late, or paused and goes on, is heard to its end.
+constexpr qint64 kMaxStallMs = 2000;
 
 // Whether a window has been shown but not yet exposed, and so not painted.
 bool windowAwaitingFirstPaint()
@@ -130,15 +130,21 @@ void TMediaPlayer::onEndAlarm()
 {
     if (!m_playing)
         return;
-    const qint64 left = length() - (m_anchorMs + playedMs());
-    const qint64 late = clock().now() - m_startedAtMs - (length() - m_anchorMs);
-    if (left <= 0 || late >= kMaxEndLagMs) {
+    const qint64 now = clock().now();
+    const qint64 played = playedMs();
+    if (played != m_lastPlayedMs) {
+        m_lastPlayedMs = played;
+        m_lastProgressAt = now;
+    }
+    const qint64 left = length() - (m_anchorMs + played);
+    const qint64 stalled = now - m_lastProgressAt;
+    if (left <= 0 || stalled >= kMaxStallMs) {
         end();
         return;
     }
     // The sound started later than the clock, or paused on its way: its
     // end comes that much later.
-    m_endAlarm.setAt(clock().now() + std::min(left, kMaxEndLagMs - late) + 1);
+    m_endAlarm.setAt(now + std::min(left, kMaxStallMs - stalled) + 1);
 }
 
 void TMediaPlayer::end()
@@ -176,6 +182,8 @@ void TMediaPlayer::play()
     }
     m_playing = true;
     m_startedAtMs = clock().now();
+    m_lastPlayedMs = -1;
+    m_lastProgressAt = m_startedAtMs;
     m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
     const SoundFormat& format = m_file->format();
     // The first frame of the millisecond the piece stands at.

@@ -107,6 +107,10 @@ private:
     bool m_playing = false;
     qint64 m_anchorMs = 0;
     qint64 m_startedAtMs = 0;
+    // What had been played when the end alarm last rang, and when that
+    // last changed: a sound that stands still is told from a late one.
+    qint64 m_lastPlayedMs = -1;
+    qint64 m_lastProgressAt = 0;
     Alarm m_endAlarm; // rings when a playing piece is due to end
 
     std::unique_ptr<SoundOutput> m_output; // from the output's start to the close

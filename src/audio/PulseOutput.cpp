@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The sound output on PulseAudio's client library with its threaded main
-// loop: every call into the server and every callback runs on that loop's
-// thread, and the user-interface thread only takes the loop's lock for a
-// moment to hand over a start or a stop.
+// loop. The callbacks, and with them all the decoding while a piece plays,
+// run on that loop's thread; every call into libpulse is made with the
+// loop's lock held. The user-interface thread takes the lock to start a
+// stream (going to the frame to start from in the file, on that thread), to
+// stop one and to read how much has been heard.
 
 #include "SoundFile.h"
 #include "SoundOutput.h"
@@ -231,12 +233,16 @@ private:
         // The channel order of WAV files.
         pa_channel_map map = {};
         pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX);
+        // A file that cannot go to that frame is not played at all, rather
+        // than played from somewhere else: the player then keeps to its
+        // clock.
+        if (!m_file->seek(m_nextFrame))
+            return;
         pa_proplist* props = properties();
         m_stream = pa_stream_new_with_proplist(m_context, "Music", &sampleFormat, &map, props);
         pa_proplist_free(props);
         if (!m_stream)
             return;
-        m_file->seek(m_nextFrame);
         pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
 
         pa_buffer_attr attr = {};

@@ -230,8 +230,7 @@ QString refusedWavReason(int fd, qint64 size, const QString& library)
     if (!w.oversized.isEmpty())
         return QStringLiteral("its header is damaged or cut short (the \"%1\" chunk claims "
                               "%2 bytes, more than the file holds)")
-            .arg(w.oversized)
-            .arg(w.oversize);
+            .arg(w.oversized, QString::number(w.oversize));
     if (w.cutShort)
         return QStringLiteral("the file is cut short inside its header");
     if (!w.formatSize && !w.hasData)

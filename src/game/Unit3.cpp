@@ -40,8 +40,8 @@ const QColor Blue(0, 0, 255);
 const QColor Yellow(255, 255, 0);
 
 // The colour, white or black, that stands out more from `color`: the one
-// with the higher contrast ratio of relative luminances. The lesser of the
-// two is never below 4.5 to 1, whatever the colour.
+// with the higher contrast ratio of relative luminances. That ratio is never
+// below 4.5 to 1, whatever the colour.
 QColor contrastingColor(const QColor& color)
 {
     const auto linear = [](float c) {
@@ -354,8 +354,11 @@ void TfrmEasy::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The very handler a click runs, bound and guarded the same way.
-        Panel(from)->click();
+        // A held key opens one box, as a held mouse button does: its
+        // repeats, queued during a failed turn's pause, would otherwise open
+        // a box of the next turn.
+        if (!event->isAutoRepeat())
+            Panel(from)->click(); // the very handler a click runs
         return;
     default: tk::TForm::keyPressEvent(event); return;
     }

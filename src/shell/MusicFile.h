@@ -14,8 +14,8 @@
 // The full path of the first "music1.wav" found in the search folders (a
 // folder, a named pipe or a broken symbolic link of that name counts too,
 // so that opening it fails with a clear message). If there is none, the
-// path in the first search folder, so that the open that follows names
-// where the music was expected.
+// path in the first search folder; start-up has by then called
+// requireMusicFile(), which names every folder looked in.
 QString musicFilePath();
 
 // Throws a tk::Exception when no search folder holds the music, naming

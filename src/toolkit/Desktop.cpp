@@ -115,7 +115,8 @@ bool findDisplay()
 {
     QList<QByteArray> named;
     for (const QByteArray& entry : qgetenv("QT_QPA_PLATFORM").split(';')) {
-        const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+        // "name" or "name:options"
+        const QByteArray name = entry.split(':').first().trimmed();
         if (!name.isEmpty())
             named.append(name);
     }

@@ -18,6 +18,7 @@
 #include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include <chrono>
@@ -191,6 +192,10 @@ private slots:
         QFETCH(int, k);
         key(Qt::Key_F1);
         moveTo(9);
+        // The repeats of a held key open nothing, as a held button does not.
+        QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        QCOMPARE(OpenedBox, 0);
         key(Qt::Key(k));
         QCOMPARE(OpenedBox, 9);
         QCOMPARE(openCount(), 1);

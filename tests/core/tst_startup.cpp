@@ -12,6 +12,7 @@
 #include "game/Unit3.h"
 #include "shell/Startup.h"
 #include "shell/Unit1.h"
+#include "toolkit/Desktop.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -115,6 +118,46 @@ private slots:
                  QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show its "
                                 "windows, and none was found.\n"));
         QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // The platform the user names is the one used, with or without its
+    // options: it is never refused for want of a display it does not need,
+    // nor swapped for another.
+    void aPlatformAskedForIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("offscreen") << QByteArray("offscreen") << true;
+        QTest::newRow("offscreen, with options") << QByteArray("offscreen:fontengine=freetype") << true;
+        QTest::newRow("X11, none there") << QByteArray("xcb") << false;
+        QTest::newRow("X11 with options, none there") << QByteArray("xcb:nograb") << false;
+        QTest::newRow("Wayland, none there") << QByteArray("wayland") << false;
+    }
+
+    void aPlatformAskedForIsKept()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(bool, found);
+        QTemporaryDir runtime; // an empty XDG_RUNTIME_DIR: no Wayland socket in it
+        const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
+        QList<std::optional<QByteArray>> saved;
+        for (const char* name : names)
+            saved.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < saved.size(); ++i) {
+                if (saved[i])
+                    qputenv(names[i], *saved[i]);
+                else
+                    qunsetenv(names[i]);
+            }
+        });
+        qputenv("DISPLAY", ":4093");
+        qunsetenv("WAYLAND_DISPLAY");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", platform);
+
+        QCOMPARE(tk::desktop::findDisplay(), found);
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), platform);
     }
 
     void aBadMusicFileEndsStartUpWithOneReport_data()

@@ -41,6 +41,8 @@ private slots:
     void closeStopsAndForgets();
     void aDrivenClockPlaysThePieceThrough();
     void thePositionFollowsWhatIsHeard();
+    void aLateSoundIsHeardToItsEnd_data();
+    void aLateSoundIsHeardToItsEnd();
     void everyStopSilencesTheOutput_data();
     void everyStopSilencesTheOutput();
 
@@ -541,6 +543,57 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
     QVERIFY(standIn.state.sounding);
     clock.advance(300);
     QVERIFY(!standIn.state.sounding);
+}
+
+void TestMediaPlayer::aLateSoundIsHeardToItsEnd_data()
+{
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("late, and going on: heard to its end") << true;
+    QTest::newRow("late, then standing still: ends 2 s later") << false;
+}
+
+// A server that takes its time to start (one started on demand, say) makes
+// the sound late; it is still heard to its end. Only a sound that stands
+// still for 2 s is given up.
+void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
+{
+    QFETCH(bool, goesOn);
+    StandIn standIn;
+    tk::ManualClock clock;
+    tk::TMediaPlayer p;
+    p.setFileName(tonePath(3000)); // 8000 frames a second
+    p.open();
+    QTRY_VERIFY(p.isBackendReady());
+
+    p.play();
+    standIn.state.heard = 0;
+    clock.advance(3000); // the clock's end: nothing heard yet
+    QVERIFY(p.isPlaying());
+    standIn.state.heard = 8000;
+    clock.advance(2500);
+    standIn.state.heard = 16000;
+    clock.advance(2500);
+    QVERIFY(p.isPlaying());
+    QCOMPARE(p.position(), qint64(2000));
+    QVERIFY(standIn.state.sounding);
+
+    if (goesOn) {
+        standIn.state.heard = 20000;
+        clock.advance(1500);
+        QVERIFY(p.isPlaying());
+        QCOMPARE(p.position(), qint64(2500));
+        standIn.state.heard = 24000;
+        QVERIFY(!p.isPlaying());
+        clock.advance(10);
+        QVERIFY(!standIn.state.sounding);
+    } else {
+        clock.advance(999);
+        QVERIFY(p.isPlaying());
+        clock.advance(2000);
+        QVERIFY(!p.isPlaying());
+        QVERIFY(!standIn.state.sounding);
+    }
+    QCOMPARE(p.position(), qint64(3000));
 }
 
 void TestMediaPlayer::everyStopSilencesTheOutput_data()
