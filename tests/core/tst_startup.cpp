@@ -128,7 +128,8 @@ private slots:
         QTest::addColumn<QByteArray>("platform");
         QTest::addColumn<bool>("found");
         QTest::newRow("offscreen") << QByteArray("offscreen") << true;
-        QTest::newRow("offscreen, with options") << QByteArray("offscreen:fontengine=freetype") << true;
+        QTest::newRow("offscreen, with options")
+            << QByteArray("offscreen:fontengine=freetype") << true;
         QTest::newRow("X11, none there") << QByteArray("xcb") << false;
         QTest::newRow("X11 with options, none there") << QByteArray("xcb:nograb") << false;
         QTest::newRow("Wayland, none there") << QByteArray("wayland") << false;
@@ -142,7 +143,8 @@ private slots:
         const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
         QList<std::optional<QByteArray>> saved;
         for (const char* name : names)
-            saved.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            saved.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                         : std::nullopt);
         const auto restore = qScopeGuard([&] {
             for (int i = 0; i < saved.size(); ++i) {
                 if (saved[i])
