@@ -14,7 +14,7 @@ source "$(dirname "$0")/common.sh"
 require dpkg-buildpackage dpkg-dev
 require dh debhelper
 require lintian lintian
-require xvfb-run xvfb
+require Xvfb xvfb
 in_xvfb "$0" "$@"
 
 work=$1

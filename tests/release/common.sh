@@ -8,11 +8,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# Runs the rest of the calling script inside its own X server.
-in_xvfb() {
+# Runs the calling script again inside an X server of its own, started as
+# the X-window tests start theirs (Xvfb picks a free display itself, and
+# says when it is ready), and ended with it.
+in_xvfb() { # "$0" "$@"
     if [[ -z "${MNEMORA_RELEASE_INNER:-}" ]]; then
         export MNEMORA_RELEASE_INNER=1
-        exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+        source "$here/../e2e/xwindow.sh"
+        start_x 1024x768
+        local status=0
+        "$@" || status=$?
+        exit "$status"
     fi
     unset QT_QPA_PLATFORM
 }
@@ -34,9 +40,10 @@ expect_files() { # root [bindir]
 # shown its error box (a dialog, not the title window) and ended with 1
 # once it was closed: that fails too, at once.
 start_and_exit() { # program
-    local program=$1 cwd pid win="" code deadline
+    local program=$1 cwd pid win="" code deadline errors
     cwd=$(mktemp -d)
-    (cd "$cwd" && exec "$program" 2>/dev/null) &
+    errors=$(mktemp)
+    (cd "$cwd" && exec "$program" 2>"$errors") &
     pid=$!
     deadline=$((SECONDS + 20))
     while [[ -z "$win" ]] && kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do
@@ -68,18 +75,27 @@ start_and_exit() { # program
     fi
     deadline=$((SECONDS + 20))
     while kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do sleep 0.1; done
+    local verdict=""
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
-        rmdir "$cwd"
-        echo "$program: still running after it was asked to end"
+        verdict="still running after it was asked to end"
+    else
+        code=0
+        wait "$pid" || code=$?
+        if [[ -z "$win" ]]; then
+            verdict="ended (exit code $code) without showing its window"
+        elif (( code != 0 )) || [[ $what != "ended by Exit" ]]; then
+            verdict="$what, exit code $code"
+        fi
+    fi
+    rmdir "$cwd"
+    if [[ -n $verdict ]]; then
+        echo "$program: $verdict"
+        [[ -s $errors ]] && sed 's/^/  error output: /' "$errors"
+        rm -f "$errors"
         return 1
     fi
-    code=0
-    wait "$pid" || code=$?
-    rmdir "$cwd"
-    [[ -n "$win" ]] || { echo "$program: ended (exit code $code) without showing its window"; return 1; }
-    (( code == 0 )) && [[ $what == "ended by Exit" ]] \
-        || { echo "$program: $what, exit code $code"; return 1; }
+    rm -f "$errors"
     echo "$program: started from an empty folder, ended by Exit with exit code 0"
 }
 
