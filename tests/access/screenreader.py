@@ -292,8 +292,11 @@ try:
     # The end message, an alert, read and dismissed.
     def alert():
         for window in app:
-            if window is not None and window.getRole() == pyatspi.ROLE_ALERT:
-                return window
+            try:
+                if window is not None and window.getRole() == pyatspi.ROLE_ALERT:
+                    return window
+            except GLib.GError:
+                pass  # a window that closed while it was being read
         return None
 
     end = wait_for("the end message", alert)
