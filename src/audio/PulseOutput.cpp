@@ -23,14 +23,14 @@ namespace {
 
 // How much sound the server holds for the stream, all told, and how much
 // of it the output hands over at a time. The whole covers the output
-// thread being kept from running for a while on a busy machine. Each
+// thread being kept from running for half a second on a busy machine. Each
 // hand-over wakes the thread twice (the server asks, and answers the
-// timing query that follows the write): a fifth of a second at a time
-// keeps that to about ten times a second, 0.1 % of a core. The server puts
-// what is left over, (500 - 2 x 200) / 2 = 50 ms, in the sound device's
-// buffer, which is what may still sound after a stop.
-constexpr pa_usec_t kLatencyUs = 500 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kRequestUs = 200 * PA_USEC_PER_MSEC;
+// timing query that follows the write): 450 ms at a time keeps that to
+// about four times a second. The server puts what is left over,
+// (1000 - 2 x 450) / 2 = 50 ms, in the sound device's buffer, which is
+// what may still sound after a stop.
+constexpr pa_usec_t kLatencyUs = 1000 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kRequestUs = 450 * PA_USEC_PER_MSEC;
 
 // How long the output waits before it asks again for a server that is not
 // there or went away.
