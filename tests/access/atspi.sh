@@ -19,7 +19,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 # first on the PATH.
 python=/usr/bin/python3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../e2e/xwindow.sh"
 need() { command -v "$1" >/dev/null 2>&1 || fail "$1 is missing: install the package $2"; }
 
 if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
@@ -36,7 +36,6 @@ if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
     mkdir -p "$out"
 
     # An X server of our own, on a display number it picks itself.
-    source "$here/../e2e/xwindow.sh"
     start_x 1024x768
     tmp=$(mktemp -d)
     trap 'stop_x; rm -rf "$tmp"' EXIT
@@ -56,14 +55,12 @@ fi
 "$launcher" --launch-immediately --a11y=1 >"$out/bus-launcher.log" 2>&1 &
 launcher_pid=$!
 trap 'kill $launcher_pid 2>/dev/null || true' EXIT
-address=""
-deadline=$((SECONDS + 20))
-while [[ -z $address ]] && (( SECONDS < deadline )); do
-    sleep 0.1
+bus_address() {
     address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-done
-if [[ -z $address ]]; then
+    [[ -n $address ]]
+}
+if ! poll bus_address; then
     echo "SKIP: this machine cannot start the accessibility bus ($launcher):" >&2
     cat "$out/bus-launcher.log" >&2
     exit 77

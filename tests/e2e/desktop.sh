@@ -48,11 +48,7 @@ check_place() { # window name x y
     local id=$1 name=$2
     shift 2
     # The place is final once the window manager has drawn the frame.
-    local deadline=$((SECONDS + 10))
-    until at_its_place "$id" "$name" "$@"; do
-        (( SECONDS < deadline )) || fail "$placed"
-        sleep 0.05
-    done
+    limit=10 poll at_its_place "$id" "$name" "$@" || fail "$placed"
     echo "$placed"
     import -window root "$out/$name.png"
 }

@@ -9,14 +9,20 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs "$@" until it succeeds, every 50 ms, for at most $limit seconds
-# (default 20) of wall time; fails with $what when it never does.
-until_true() { # what command...
-    local what=$1; shift
+# (default 20) of wall time; returns 1 when it never does. A wait with a
+# second way out (a process that ends meanwhile) makes that part of "$@".
+poll() { # command...
     local deadline=$((SECONDS + ${limit:-20}))
     until "$@"; do
-        (( SECONDS < deadline )) || fail "$what"
+        (( SECONDS < deadline )) || return 1
         sleep 0.05
     done
+}
+
+# As poll, failing with $what when "$@" never succeeds.
+until_true() { # what command...
+    local what=$1; shift
+    poll "$@" || fail "$what"
 }
 
 # Starts an X server of its own on a free display (Xvfb -displayfd) with one
@@ -44,12 +50,7 @@ start_openbox() {
     for attempt in 1 2 3; do
         openbox --sm-disable >"$x_dir/openbox.log" 2>&1 &
         wm_pid=$!
-        local deadline=$((SECONDS + ${limit:-20}))
-        until wm_running; do
-            kill -0 "$wm_pid" 2>/dev/null || break
-            (( SECONDS < deadline )) || break
-            sleep 0.05
-        done
+        poll wm_running_or_gone || true
         wm_running && return 0
         echo "openbox did not start (attempt $attempt); its log:" >&2
         cat "$x_dir/openbox.log" >&2
@@ -61,6 +62,7 @@ start_openbox() {
 }
 
 wm_running() { timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_running_or_gone() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
 
 stop_x() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null

@@ -4,9 +4,9 @@
 # Shell functions shared by the release checks. Sourced, with `set -euo
 # pipefail` in force.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# fail, and the waits: poll until a condition holds.
+source "$here/../e2e/xwindow.sh"
 
 # Runs the calling script again inside an X server of its own, started as
 # the X-window tests start theirs (Xvfb picks a free display itself, and
@@ -14,7 +14,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 in_xvfb() { # "$0" "$@"
     if [[ -z "${MNEMORA_RELEASE_INNER:-}" ]]; then
         export MNEMORA_RELEASE_INNER=1
-        source "$here/../e2e/xwindow.sh"
         start_x 1024x768
         local status=0
         "$@" || status=$?
@@ -40,16 +39,19 @@ expect_files() { # root [bindir]
 # shown its error box (a dialog, not the title window) and ended with 1
 # once it was closed: that fails too, at once.
 start_and_exit() { # program
-    local program=$1 cwd pid win="" code deadline errors
+    local program=$1 cwd pid win="" code errors
     cwd=$(mktemp -d)
     errors=$(mktemp)
     (cd "$cwd" && exec "$program" 2>"$errors") &
     pid=$!
-    deadline=$((SECONDS + 20))
-    while [[ -z "$win" ]] && kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do
-        sleep 0.1
+    # The window named Mnemora, or the program gone without one.
+    shown_or_ended() {
         win=$(xdotool search --onlyvisible --name '^Mnemora$' 2>/dev/null | tail -n 1 || true)
-    done
+        [[ -n "$win" ]] || ! kill -0 "$pid" 2>/dev/null
+    }
+    ended() { ! kill -0 "$pid" 2>/dev/null; }
+    more_windows() { (( $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > before )); }
+    poll shown_or_ended || true
     local what="ended by Exit"
     if [[ -n "$win" ]] && xprop -id "$win" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
         what="showed its error box instead of the title window"
@@ -58,23 +60,16 @@ start_and_exit() { # program
     elif [[ -n "$win" ]]; then
         # Alt+G until the menu is shown (a key can reach the window before it
         # is ready for keys), then x.
-        local before menu=""
+        local before
         before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-        deadline=$((SECONDS + 20))
-        while [[ -z "$menu" ]] && (( SECONDS < deadline )); do
+        open_menu() {
             xdotool windowfocus --sync "$win" 2>/dev/null || true
             xdotool key alt+g
-            for _ in $(seq 20); do
-                if (( $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > before )); then
-                    menu=shown; break
-                fi
-                sleep 0.05
-            done
-        done
-        if [[ -n "$menu" ]]; then xdotool key x; fi
+            limit=2 poll more_windows
+        }
+        if poll open_menu; then xdotool key x; fi
     fi
-    deadline=$((SECONDS + 20))
-    while kill -0 "$pid" 2>/dev/null && (( SECONDS < deadline )); do sleep 0.1; done
+    poll ended || true
     local verdict=""
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
