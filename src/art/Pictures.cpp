@@ -3,6 +3,8 @@
 
 #include "Pictures.h"
 
+#include "toolkit/DeferredIcon.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QString>
@@ -75,15 +77,18 @@ QIcon windowIcon()
     // Made once and shared. Under X11, an icon made afresh for each new
     // game window stayed in memory after the window had gone: 16 kB a
     // game, 8 MiB over the growth benchmark's 500 games. Never destroyed:
-    // a pixmap must not outlive the application object.
-    static const QIcon* const icon = [] {
+    // a pixmap must not outlive the application object. Its pictures are
+    // decoded when a window shown first needs them: the windows made at
+    // start-up and never shown, and desktops that draw no window icons,
+    // never do.
+    static const QIcon* const icon = new QIcon(tk::deferredIcon([] {
         // Both sizes, whatever the screens: Qt hands the window manager
         // every size an icon has, and picks the one that fits where it
         // draws it.
-        auto* made = new QIcon(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
-        made->addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
+        QIcon made(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
+        made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
         return made;
-    }();
+    }));
     return *icon;
 }
 

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 
 #include "toolkit/Clock.h"
+#include "toolkit/DeferredIcon.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 #include "toolkit/Form.h"
@@ -298,6 +299,27 @@ private slots:
         replaced.setPicture(QImage());
         QVERIFY(replaced.picture().isNull());
         QCOMPARE(made, 2);
+    }
+
+    // What a window keeps as its icon is made when first drawn or measured,
+    // once, whatever copies of the icon were taken meanwhile.
+    void aDeferredIconIsMadeOnceWhenFirstNeeded()
+    {
+        int made = 0;
+        const QIcon icon = tk::deferredIcon([&] {
+            ++made;
+            QPixmap red(16, 16);
+            red.fill(Qt::red);
+            return QIcon(red);
+        });
+        QWidget window;
+        window.setWindowIcon(icon);
+        const QIcon kept = window.windowIcon();
+        QVERIFY(!kept.isNull());
+        QCOMPARE(made, 0);
+        QCOMPARE(kept.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
+        QCOMPARE(made, 1);
     }
 
     void aCheckMarkChangesOnlyThroughItsHandler()
