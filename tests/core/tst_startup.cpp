@@ -310,11 +310,20 @@ void TestStartup::theProgramReportsANamedPipeAtOnce()
                    {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")}, env)
                 .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")));
 
-    output(QStringLiteral("xdotool"),
-           {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-            QStringLiteral("Return")},
-           env);
-    QVERIFY(mnemora.waitForFinished(1000));
+    // Return until the program has ended: on a loaded machine a key can
+    // come before the box takes keys, and the end (under the sanitizers,
+    // the leak check with it) can take seconds. The limit only tells a
+    // hang from a slow machine.
+    QElapsedTimer closing;
+    closing.start();
+    do {
+        output(QStringLiteral("xdotool"),
+               {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+                QStringLiteral("key"), QStringLiteral("Return")},
+               env);
+        mnemora.waitForFinished(1000);
+    } while (mnemora.state() != QProcess::NotRunning && closing.elapsed() < ReportLimitMs * 3);
+    QCOMPARE(mnemora.state(), QProcess::NotRunning);
     QCOMPARE(mnemora.exitStatus(), QProcess::NormalExit);
     QCOMPARE(mnemora.exitCode(), 1);
 }
