@@ -294,14 +294,22 @@ void TestStartup::theProgramReportsANamedPipeAtOnce()
         mnemora.kill();
         mnemora.waitForFinished();
     });
+    // Looked for until it shows or the program ends; the limit only tells
+    // a hang from a slow machine, the time taken is checked below.
     QString window;
-    while (window.isEmpty() && clock.elapsed() < 5000 && mnemora.state() == QProcess::Running)
+    while (window.isEmpty() && clock.elapsed() < ReportLimitMs * 3
+           && mnemora.state() == QProcess::Running)
         window = output(QStringLiteral("xdotool"),
                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                          QStringLiteral("--name"), QStringLiteral("^Mnemora$")},
                         env);
     const qint64 shownAfter = clock.elapsed();
-    QVERIFY2(!window.isEmpty(), "no report was shown");
+    QVERIFY2(!window.isEmpty(),
+             qPrintable(QStringLiteral("no report was shown; the program %1: %2")
+                            .arg(mnemora.state() == QProcess::Running
+                                     ? QStringLiteral("still runs")
+                                     : QStringLiteral("ended with %1").arg(mnemora.exitCode()),
+                                 QString::fromLocal8Bit(mnemora.readAllStandardError()))));
     QVERIFY2(!window.contains(QLatin1Char('\n')), "more than one window shown");
     qInfo("the report was shown %lld ms after the start", shownAfter);
     QVERIFY2(shownAfter < ReportLimitMs, qPrintable(QString::number(shownAfter)));
