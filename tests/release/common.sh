@@ -62,12 +62,12 @@ start_and_exit() { # program
         # is ready for keys), then x.
         local before
         before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-        open_menu() {
+        game_menu_shown() {
             xdotool windowfocus --sync "$win" 2>/dev/null || true
             xdotool key alt+g
             limit=2 poll more_windows
         }
-        if poll open_menu; then xdotool key x; fi
+        if poll game_menu_shown; then xdotool key x; fi
     fi
     poll ended || true
     local verdict=""
