@@ -3,6 +3,7 @@
 
 #include "Application.h"
 
+#include "Desktop.h"
 #include "Form.h"
 #include "MessageBox.h"
 
@@ -50,8 +51,12 @@ int TApplication::run()
 
 void TApplication::destroyForms()
 {
-    while (!m_forms.isEmpty())
-        delete m_forms.takeLast();
+    while (!m_forms.isEmpty()) {
+        TForm* form = m_forms.takeLast();
+        // A form still shown hides as it is destroyed.
+        desktop::awaitLastFrame(form);
+        delete form;
+    }
 }
 
 QString TApplication::exceptionText(const QString& message)

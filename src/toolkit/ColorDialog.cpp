@@ -3,13 +3,15 @@
 
 #include "ColorDialog.h"
 
+#include "Desktop.h"
+
 #include <QColorDialog>
 
 namespace tk {
 
 bool TColorDialog::execute()
 {
-    QColorDialog dialog(m_color);
+    desktop::FrameSafe<QColorDialog> dialog(m_color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 
 #include "Accessible.h"
+#include "Desktop.h"
 
 #include <QMessageBox>
 
@@ -12,8 +13,9 @@ namespace tk::MessageBox {
 void show(const QString& text, const QString& caption, Icon icon)
 {
     installAccessibleRoles();
-    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok);
+    desktop::FrameSafe<QMessageBox> box(icon == Icon::Stop ? QMessageBox::Critical
+                                                           : QMessageBox::NoIcon,
+                                        caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
