@@ -20,14 +20,8 @@ start_x 1024x768
 "$program" &
 program_pid=$!
 
-# The title picture is there once a patch of it has the many shades of the
-# marble.
 title=$(window '^Mnemora$')
-title_painted() {
-    import -window "$title" "$out/title.png" 2>/dev/null || return 1
-    (( $(convert "$out/title.png" -crop 100x100+200+120 +repage -format '%k' info:) > 200 ))
-}
-until_true "the title picture is not shown" title_painted
+capture_title "$title" "$out/title.png"
 
 press "$title" F1
 game=$(window '^Mnemora - Small$')
@@ -39,11 +33,8 @@ press "$game" F1
 top=""
 dealt() {
     import -window "$game" "$out/game-closed.png" 2>/dev/null || return 1
-    top=""
-    for y in $(seq 0 80); do
-        if [[ $(pixel "$out/game-closed.png" 300 "$y") == "0,128,0" ]]; then top=$((y - 1)); break; fi
-    done
-    [[ -n "$top" ]] && [[ $(pixel "$out/game-closed.png" 8 $((top + 28 + 40))) == "0,0,0" ]]
+    top=$(board_top "$out/game-closed.png") \
+        && [[ $(pixel "$out/game-closed.png" 8 $((top + 28 + 40))) == "0,0,0" ]]
 }
 until_true "no green score bar and no boxes" dealt
 
@@ -71,8 +62,8 @@ box_open() {
     (( brightness > 60 ))
 }
 until_true "box 8 is not open" box_open
-colours=$(convert "$out/game-open.png" "${crop[@]}" -format '%k' info:)
-(( colours > 20 )) || fail "box 8 shows no numeral ($colours colours)"
+count=$(colours "$out/game-open.png" "${crop[@]}")
+(( count > 20 )) || fail "box 8 shows no numeral ($count colours)"
 
 press "$game" F3
 gone '^Mnemora - Small$'

@@ -83,6 +83,13 @@ expect_pixel() { # picture x y colour what
     [[ "$seen" == "$4" ]] || fail "$5: pixel ($2, $3) is $seen, expected $4"
 }
 
+# How many colours a picture holds, or the part of it that the convert
+# options after it cut out (-crop WxH+X+Y +repage).
+colours() { # picture [option...]
+    local picture=$1; shift
+    convert "$picture" "$@" -format '%k' info:
+}
+
 # Waits for a shown window whose title matches, and prints its id.
 window() {
     local id
@@ -130,6 +137,34 @@ capture_when() { # window picture x y [=]colour
         if [[ "$want" == =* ]]; then [[ "$seen" == "${want#=}" ]]; else [[ "$seen" != "$want" ]]; fi
     }
     until_true "window $id: pixel ($x, $y) did not become ${want}" painted
+}
+
+# Captures a window to a picture once it holds more than COUNT colours: a
+# window not yet painted is one colour, text and pictures bring many.
+capture_painted() { # window picture count
+    colourful() { import -window "$1" "$2" 2>/dev/null && (( $(colours "$2") > $3 )); }
+    until_true "window $1 was not painted" colourful "$@"
+}
+
+# Captures the title window to a picture once the title picture is there:
+# a patch of it has the many shades of the marble.
+capture_title() { # window picture
+    marble_shown() {
+        import -window "$1" "$2" 2>/dev/null || return 1
+        (( $(colours "$2" -crop 100x100+200+120 +repage) > 200 ))
+    }
+    until_true "the title picture is not shown" marble_shown "$@"
+}
+
+# The row of a capture of the game window where its client area starts,
+# below the menu bar: one bevel row above the top row of the green score
+# bar. Prints nothing and returns 1 when no green is in the first 81 rows.
+board_top() { # picture
+    local y
+    for y in $(seq 0 80); do
+        if [[ $(pixel "$1" 300 "$y") == "0,128,0" ]]; then echo $((y - 1)); return 0; fi
+    done
+    return 1
 }
 
 # The client area of a window: "x y width height" on the screen.
