@@ -3,7 +3,6 @@
 
 #include "Application.h"
 
-#include "Desktop.h"
 #include "Form.h"
 #include "MessageBox.h"
 
@@ -51,12 +50,8 @@ int TApplication::run()
 
 void TApplication::destroyForms()
 {
-    while (!m_forms.isEmpty()) {
-        TForm* form = m_forms.takeLast();
-        // A form still shown hides as it is destroyed.
-        desktop::awaitLastFrame(form);
-        delete form;
-    }
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast();
 }
 
 QString TApplication::exceptionText(const QString& message)

@@ -3,15 +3,13 @@
 
 #include "ColorDialog.h"
 
-#include "Desktop.h"
-
 #include <QColorDialog>
 
 namespace tk {
 
 bool TColorDialog::execute()
 {
-    desktop::FrameSafe<QColorDialog> dialog(m_color);
+    QColorDialog dialog(m_color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)

@@ -5,12 +5,9 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QList>
 #include <QThread>
-#include <QTimer>
-#include <QWidget>
 #include <QWindow>
 
 #include <qguiapplication_platform.h>
@@ -112,35 +109,6 @@ std::optional<QMargins> frameExtents(xcb_connection_t* c, xcb_window_t window, x
                     static_cast<int>(v[3]));
 }
 
-// Ends `loop` when `window` is asked to draw.
-class UpdateRequestWatch : public QObject {
-public:
-    UpdateRequestWatch(QWindow* window, QEventLoop* loop)
-        : m_window(window)
-        , m_loop(loop)
-    {
-        window->installEventFilter(this);
-    }
-    ~UpdateRequestWatch() override { m_window->removeEventFilter(this); }
-    UpdateRequestWatch(const UpdateRequestWatch&) = delete;
-    UpdateRequestWatch& operator=(const UpdateRequestWatch&) = delete;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest)
-            m_loop->quit();
-        return false;
-    }
-
-private:
-    QWindow* m_window;
-    QEventLoop* m_loop;
-};
-
-// A compositor answers a frame within one refresh of the screen; this is
-// for one that will not answer at all.
-constexpr int LastFrameLimitMs = 500;
-
 } // namespace
 
 bool findDisplay()
@@ -208,28 +176,6 @@ std::optional<QMargins> announcedFrame(QWindow* window)
     const qreal ratio = window->devicePixelRatio();
     return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
                     qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
-}
-
-void awaitLastFrame(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    if (!handle || !handle->isVisible()
-        || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
-    // On Wayland a window is asked to draw once the compositor has answered
-    // its last frame, and with updates off it draws nothing, so no new
-    // frame is sent after that answer.
-    window->setUpdatesEnabled(false);
-    QEventLoop loop;
-    const UpdateRequestWatch watch(handle, &loop);
-    QTimer::singleShot(LastFrameLimitMs, &loop, &QEventLoop::quit);
-    handle->requestUpdate();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // The answer is handed over while the thread that took it still holds
-    // the window's frame lock, and it is done with the window only when it
-    // lets go. Asking to draw once more takes that lock, so this waits for it.
-    handle->requestUpdate();
-    window->setUpdatesEnabled(true);
 }
 
 } // namespace tk::desktop

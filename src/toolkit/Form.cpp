@@ -191,27 +191,16 @@ void TForm::showModal()
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    // A close asked for while the form waits for its last frame is the
-    // close already under way.
-    if (m_closing) {
-        event->ignore();
-        return;
-    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    // The modal show ends once control is back in its loop, and other
-    // events of this pass may be handled before that: a form that has
-    // closed takes no more input and its timers no longer tick.
     if (m_modalLoop) {
+        // The modal show ends once control is back in its loop, and other
+        // events of this pass may be handled before that: a form that has
+        // closed takes no more input and its timers no longer tick.
         setEnabled(false);
         for (TTimer* timer : findChildren<TTimer*>())
             timer->setEnabled(false);
-    }
-    m_closing = true;
-    desktop::awaitLastFrame(this);
-    m_closing = false;
-    if (m_modalLoop) {
         m_modalLoop->quit();
     } else if (TApplication::instance() && TApplication::instance()->mainForm() == this) {
         QCoreApplication::quit();

@@ -79,7 +79,6 @@ private:
     bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
     bool m_settling = false; // shown, and the frame not yet seen drawn
-    bool m_closing = false;  // waiting for the last frame before it hides
 };
 
 } // namespace tk

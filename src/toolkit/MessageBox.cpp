@@ -4,7 +4,6 @@
 #include "MessageBox.h"
 
 #include "Accessible.h"
-#include "Desktop.h"
 
 #include <QMessageBox>
 
@@ -13,9 +12,8 @@ namespace tk::MessageBox {
 void show(const QString& text, const QString& caption, Icon icon)
 {
     installAccessibleRoles();
-    desktop::FrameSafe<QMessageBox> box(icon == Icon::Stop ? QMessageBox::Critical
-                                                           : QMessageBox::NoIcon,
-                                        caption, text, QMessageBox::Ok);
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+                    QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

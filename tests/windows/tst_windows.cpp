@@ -4,7 +4,7 @@
 // The title window and the game window as laid out, and the commands that
 // pass between them: the lifetime of the game window (also when it closes
 // during a failed turn's pause), the Music check mark hand-overs, "Numbers"
-// and the colour command; and when a window may hide on Wayland.
+// and the colour command.
 #include "Activate.h"
 #include "Input.h"
 #include "Modal.h"
@@ -17,14 +17,12 @@
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
 #include "toolkit/Clock.h"
-#include "toolkit/Desktop.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Timer.h"
 
 #include <QColorDialog>
-#include <QDialog>
 #include <QMenuBar>
 
 namespace {
@@ -53,25 +51,6 @@ QStringList menuTree(tk::TForm* form)
 {
     return menuTree(form->menuBar()->actions());
 }
-
-// Calls `seen` with every event that `watched` receives while it lives.
-class EventWatch : public QObject {
-public:
-    EventWatch(QObject* watched, std::function<void(QEvent*)> seen)
-        : m_seen(std::move(seen))
-    {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        m_seen(event);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent*)> m_seen;
-};
 
 // Opens the game window from the title window and runs `during` in it.
 void inGameWindow(
@@ -515,52 +494,6 @@ private slots:
         QCOMPARE(fresh, QList<bool>({true, true, true, true}));
         QCOMPARE(frmHelp, nullptr);
         QCOMPARE(frmAbout, nullptr);
-    }
-
-    // On Wayland a window hides only once the compositor has answered the
-    // last frame it drew, and it draws none after that answer: hidden and
-    // destroyed earlier, the answer could come in for a window that is gone.
-    void aWindowHidesOnlyOnceItsLastFrameIsAnswered_data()
-    {
-        QTest::addColumn<bool>("dialog");
-        QTest::newRow("form, closed") << false;
-        QTest::newRow("dialog, answered") << true;
-    }
-
-    void aWindowHidesOnlyOnceItsLastFrameIsAnswered()
-    {
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            QSKIP("frames are answered by a Wayland compositor");
-        QFETCH(bool, dialog);
-        tk::TForm form;
-        form.setClientSize(200, 100);
-        tk::desktop::FrameSafe<QDialog> box;
-        box.resize(200, 100);
-        QWidget* window = dialog ? static_cast<QWidget*>(&box) : &form;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        bool answered = false;
-        bool answeredWhileShown = false;
-        bool drawnAfterAnswer = false;
-        EventWatch answers(window->windowHandle(), [&](QEvent* e) {
-            if (e->type() == QEvent::UpdateRequest && !answered) {
-                answered = true;
-                answeredWhileShown = window->windowHandle()->isVisible();
-            }
-        });
-        EventWatch paints(window, [&](QEvent* e) {
-            drawnAfterAnswer = drawnAfterAnswer || (answered && e->type() == QEvent::Paint);
-        });
-        window->repaint(); // a frame on its way to the compositor
-        if (dialog)
-            box.reject();
-        else
-            form.close();
-
-        QVERIFY(window->isHidden());
-        QVERIFY(answeredWhileShown);
-        QVERIFY(!drawnAfterAnswer);
     }
 
     // Every showing creates a window through the application and destroys
