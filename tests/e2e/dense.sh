@@ -74,11 +74,7 @@ title_shown() { # window
     local title=$1 w h
     read -r _ _ w h <<<"$(client "$title")"
     local top=$((h - 2 * 281))
-    title_painted() {
-        import -window "$title" "$out/title.png" 2>/dev/null || return 1
-        (( $(convert "$out/title.png" -crop 200x200+400+$((top + 240)) +repage -format '%k' info:) > 400 ))
-    }
-    until_true "the title picture is not shown" title_painted
+    capture_painted "$title" "$out/title.png" 400 -crop "200x200+400+$((top + 240))" +repage
     convert "$out/title.png" -crop "1122x560+0+$top" +repage "$out/title-shown.png"
     convert "$pictures/title@2x.jpg" -crop 1122x560+0+0 +repage "$out/title-2x.png"
     convert "$pictures/title.jpg" -resize 200% -crop 1122x560+0+0 +repage "$out/title-1x.png"

@@ -139,21 +139,20 @@ capture_when() { # window picture x y [=]colour
     until_true "window $id: pixel ($x, $y) did not become ${want}" painted
 }
 
-# Captures a window to a picture once it holds more than COUNT colours: a
-# window not yet painted is one colour, text and pictures bring many.
-capture_painted() { # window picture count
-    colourful() { import -window "$1" "$2" 2>/dev/null && (( $(colours "$2") > $3 )); }
+# Captures a window to a picture once it holds more than COUNT colours, or
+# the part of it that the convert options cut out does: a window not yet
+# painted is one colour, text and pictures bring many.
+capture_painted() { # window picture count [option...]
+    colourful() {
+        import -window "$1" "$2" 2>/dev/null && (( $(colours "$2" "${@:4}") > $3 ))
+    }
     until_true "window $1 was not painted" colourful "$@"
 }
 
 # Captures the title window to a picture once the title picture is there:
 # a patch of it has the many shades of the marble.
 capture_title() { # window picture
-    marble_shown() {
-        import -window "$1" "$2" 2>/dev/null || return 1
-        (( $(colours "$2" -crop 100x100+200+120 +repage) > 200 ))
-    }
-    until_true "the title picture is not shown" marble_shown "$@"
+    capture_painted "$1" "$2" 200 -crop 100x100+200+120 +repage
 }
 
 # The row of a capture of the game window where its client area starts,
