@@ -7,6 +7,7 @@
 // and the colour command.
 #include "Activate.h"
 #include "Input.h"
+#include "LastFrame.h"
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -479,6 +480,24 @@ private slots:
         QCOMPARE(offered, QList<QColor>({Qt::black, Qt::black, chosen}));
     }
 
+    // Every showing creates a window through the application and destroys
+    // it; a destroyed window must not stay on the application's list.
+    void showingWindowsLeavesTheWindowListAsItWas()
+    {
+        const QList<tk::TForm*> before = tk::TApplication::instance()->forms();
+        ModalAnswerer answer([](QWidget* w) {
+            awaitLastFrame(w);
+            w->close();
+        });
+        for (int i = 0; i < 100; ++i) {
+            frmMain->Easy1Click();
+            frmMain->Help2Click();
+            frmMain->About1Click();
+        }
+        QCOMPARE(tk::TApplication::instance()->forms(), before);
+        QCOMPARE(before.size(), 4);
+    }
+
     void helpAndAboutShowAFreshWindowEachTime()
     {
         QList<bool> fresh;
@@ -494,21 +513,6 @@ private slots:
         QCOMPARE(fresh, QList<bool>({true, true, true, true}));
         QCOMPARE(frmHelp, nullptr);
         QCOMPARE(frmAbout, nullptr);
-    }
-
-    // Every showing creates a window through the application and destroys
-    // it; a destroyed window must not stay on the application's list.
-    void showingWindowsLeavesTheWindowListAsItWas()
-    {
-        const QList<tk::TForm*> before = tk::TApplication::instance()->forms();
-        ModalAnswerer answer([](QWidget* w) { w->close(); });
-        for (int i = 0; i < 100; ++i) {
-            frmMain->Easy1Click();
-            frmMain->Help2Click();
-            frmMain->About1Click();
-        }
-        QCOMPARE(tk::TApplication::instance()->forms(), before);
-        QCOMPARE(before.size(), 4);
     }
 };
 
