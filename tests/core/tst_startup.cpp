@@ -250,6 +250,42 @@ QString output(const QString& program, const QStringList& args, const QStringLis
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// For a failure message: the windows on the display of `env` (+ for those
+// shown), and the state and wait of each thread of process `pid`.
+QString whereItStands(qint64 pid, const QStringList& env)
+{
+    const QStringList shown = output(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral(".")},
+                                     env)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines;
+    const QStringList all =
+        output(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")}, env)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : all) {
+        lines.append(QStringLiteral("window %1%2 \"%3\"")
+                         .arg(id, shown.contains(id) ? QStringLiteral("+") : QString(),
+                              output(QStringLiteral("xdotool"),
+                                     {QStringLiteral("getwindowname"), id}, env)));
+    }
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto read = [&](const char* name) {
+            QFile f(tasks + QLatin1Char('/') + tid + QLatin1Char('/') + QLatin1String(name));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed()
+                                               : QString();
+        };
+        const QString state = read("stat")
+                                  .section(QLatin1Char(')'), 1)
+                                  .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        lines.append(
+            QStringLiteral("thread %1 %2 %3 %4").arg(tid, read("comm"), state, read("wchan")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The real program, started the way a player starts it, with a named pipe
 // in place of its music: a pipe would block any reader until something
 // writes to it. The program shows its report at once and ends with 1
@@ -305,11 +341,12 @@ void TestStartup::theProgramReportsANamedPipeAtOnce()
                         env);
     const qint64 shownAfter = clock.elapsed();
     QVERIFY2(!window.isEmpty(),
-             qPrintable(QStringLiteral("no report was shown; the program %1: %2")
+             qPrintable(QStringLiteral("no report was shown; the program %1: %2\n%3")
                             .arg(mnemora.state() == QProcess::Running
                                      ? QStringLiteral("still runs")
                                      : QStringLiteral("ended with %1").arg(mnemora.exitCode()),
-                                 QString::fromLocal8Bit(mnemora.readAllStandardError()))));
+                                 QString::fromLocal8Bit(mnemora.readAllStandardError()),
+                                 whereItStands(mnemora.processId(), env))));
     QVERIFY2(!window.contains(QLatin1Char('\n')), "more than one window shown");
     qInfo("the report was shown %lld ms after the start", shownAfter);
     QVERIFY2(shownAfter < ReportLimitMs, qPrintable(QString::number(shownAfter)));
