@@ -304,11 +304,14 @@ void TestStartup::theProgramReportsANamedPipeAtOnce()
     const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("music1.wav")));
     QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
 
+    // An X server resets when its last client leaves, and a client that
+    // comes meanwhile can be turned away: the program would start on a
+    // display it cannot open. A desktop never resets; nor does this one.
     QProcess xvfb;
     xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp")});
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const auto stopXvfb = qScopeGuard([&] {
         xvfb.terminate();
         xvfb.waitForFinished();
@@ -333,8 +336,7 @@ void TestStartup::theProgramReportsANamedPipeAtOnce()
     // Looked for until it shows or the program ends; the limit only tells
     // a hang from a slow machine, the time taken is checked below.
     QString window;
-    while (window.isEmpty() && clock.elapsed() < ReportLimitMs * 3
-           && mnemora.state() == QProcess::Running)
+    while (window.isEmpty() && clock.elapsed() < ReportLimitMs * 3 && !mnemora.waitForFinished(50))
         window = output(QStringLiteral("xdotool"),
                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                          QStringLiteral("--name"), QStringLiteral("^Mnemora$")},

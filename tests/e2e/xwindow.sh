@@ -27,11 +27,13 @@ until_true() { # what command...
 
 # Starts an X server of its own on a free display (Xvfb -displayfd) with one
 # screen of the given size, and with "openbox" a window manager on it.
-# Exports DISPLAY. Both end when the shell exits.
+# Exports DISPLAY. Both end when the shell exits. The server does not reset
+# when its last client leaves, as a desktop's never does: a client that came
+# during a reset could be turned away.
 start_x() { # WIDTHxHEIGHT [openbox]
     x_dir=$(mktemp -d)
     mkfifo "$x_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
     xvfb_pid=$!
     trap stop_x EXIT
     local number=""

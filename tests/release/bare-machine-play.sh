@@ -26,8 +26,10 @@ wait_for() { # seconds command...
     done
 }
 
-# Xvfb picks a free display itself (others may run beside this root).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" &
+# Xvfb picks a free display itself (others may run beside this root), and
+# does not reset when its last client leaves (one that came meanwhile could
+# be turned away).
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" &
 pids+=($!)
 wait_for 20 test -s "$run/display" || { cat "$run/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=:$(head -n 1 "$run/display")
