@@ -151,6 +151,7 @@ QString encodingName(quint16 code)
 // plays.
 struct WavOutline {
     bool cutShort = false; // the file ends inside a chunk header
+    bool tooManyChunks = false; // the walk gave up before the sound
     QString oversized;     // a chunk that claims more than the file holds
     quint32 oversize = 0;
     bool formatBeforeData = false;
@@ -176,12 +177,18 @@ QString chunkName(const char* id)
     return name;
 }
 
+constexpr int kMaxChunks = 4096;
+
 WavOutline outline(int fd, qint64 size)
 {
     WavOutline w;
-    constexpr int kMaxChunks = 4096; // a file of empty chunks ends the walk
     qint64 pos = 12;
-    for (int n = 0; n < kMaxChunks && pos < size; ++n) {
+    for (int n = 0; pos < size; ++n) {
+        // A file of empty chunks ends the walk.
+        if (n == kMaxChunks) {
+            w.tooManyChunks = true;
+            break;
+        }
         char head[8];
         if (pos + 8 > size || !readAt(fd, pos, head, 8)) {
             w.cutShort = true;
@@ -233,6 +240,10 @@ QString refusedWavReason(int fd, qint64 size, const QString& library)
             .arg(w.oversized, QString::number(w.oversize));
     if (w.cutShort)
         return QStringLiteral("the file is cut short inside its header");
+    // What lies beyond is unknown: the sound may well be there.
+    if (w.tooManyChunks)
+        return QStringLiteral("its header has too many chunks before the sound (more than %1)")
+            .arg(QLocale(QLocale::English).toString(kMaxChunks));
     if (!w.formatSize && !w.hasData)
         return QStringLiteral("it does not describe its sound format, and holds no sound "
                               "(it has neither a \"fmt \" nor a \"data\" chunk)");

@@ -266,6 +266,10 @@ void TestSoundFile::refusesWhatCannotPlay_data()
     file("no data chunk", riff(fmt), "it has no \"data\" chunk");
     file("a stray chunk, no data", riff(fmt + chunk("LIST", "info")), "it has no \"data\" chunk");
     file("empty data", riff(fmt + chunk("data", "")), "its sound data is empty");
+    // The chunk walk gives up long before the sound: it says so, rather than
+    // that a chunk is missing.
+    file("200,000 empty chunks before the sound",
+         riff(chunk("JUNK", "").repeated(200000) + fmt + data), "too many chunks before the sound");
     // Sizes near 2^32 wrap around in 32-bit arithmetic.
     file("chunk size 0xFFFFFFFF", riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt + data),
          "the \"LIST\" chunk claims 4294967295 bytes");
