@@ -104,6 +104,10 @@ void TMediaPlayer::startBackend()
     // Connects in the background; a play right away waits in the output
     // for the connection rather than here.
     m_output = createDefaultSoundOutput();
+    // Called on the output's thread; handled on this one.
+    m_output->setConnectedHandler([this] {
+        QMetaObject::invokeMethod(this, &TMediaPlayer::onServerConnected, Qt::QueuedConnection);
+    });
     if (m_playRequested) {
         m_playRequested = false;
         play();
@@ -147,6 +151,31 @@ void TMediaPlayer::onEndAlarm()
     m_endAlarm.setAt(now + std::min(left, kMaxStallMs - stalled) + 1);
 }
 
+// A server came, or came back, while the piece plays on the clock: it is
+// heard again from where the player stands, not from the next play.
+void TMediaPlayer::onServerConnected()
+{
+    if (!m_output || !m_playing || m_output->heardFrames() >= 0)
+        return;
+    finishIfEnded();
+    if (!m_playing)
+        return;
+    const qint64 at = position();
+    m_anchorMs = at;
+    startOutput();
+}
+
+void TMediaPlayer::startOutput()
+{
+    m_startedAtMs = clock().now();
+    m_lastPlayedMs = -1;
+    m_lastProgressAt = m_startedAtMs;
+    m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
+    const SoundFormat& format = m_file->format();
+    // The first frame of the millisecond the piece stands at.
+    m_output->start(m_file.get(), m_anchorMs * format.sampleRate / 1000);
+}
+
 void TMediaPlayer::end()
 {
     m_endAlarm.cancel();
@@ -181,13 +210,7 @@ void TMediaPlayer::play()
         m_anchorMs = 0;
     }
     m_playing = true;
-    m_startedAtMs = clock().now();
-    m_lastPlayedMs = -1;
-    m_lastProgressAt = m_startedAtMs;
-    m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
-    const SoundFormat& format = m_file->format();
-    // The first frame of the millisecond the piece stands at.
-    m_output->start(m_file.get(), m_anchorMs * format.sampleRate / 1000);
+    startOutput();
 }
 
 void TMediaPlayer::stop()

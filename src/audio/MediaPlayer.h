@@ -26,8 +26,9 @@ class SoundOutput;
 //
 // The position follows what has been heard while the output takes the
 // sound, and the clock in use (toolkit/Clock.h) while it does not: without a
-// sound server the piece plays silently, in real time, and still ends. A server that
-// comes later, or comes back, is heard from the next play.
+// sound server the piece plays silently, in real time, and still ends. A
+// server that comes later, or comes back, while the piece plays is heard
+// from where the piece stands then, within about a second.
 //
 // Nothing here wakes this thread while the piece plays, but one alarm at
 // its end. play, stop and rewind never throw and never wait for the server.
@@ -89,6 +90,9 @@ private:
     qint64 playedMs() const;
     void finishIfEnded();
     void onEndAlarm();
+    void onServerConnected();
+    // Sends the piece out from m_anchorMs, timed from now.
+    void startOutput();
     void end();
 
     QString m_fileName;

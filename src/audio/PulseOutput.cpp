@@ -5,8 +5,13 @@
 // loop. The callbacks, and with them all the decoding while a piece plays,
 // run on that loop's thread; every call into libpulse is made with the
 // loop's lock held. The user-interface thread takes the lock to start a
-// stream (going to the frame to start from in the file, on that thread), to
-// stop one and to read how much has been heard.
+// stream, to stop one and to read how much has been heard; it goes to the
+// frame to start from in the file without the lock, while no stream reads
+// the file, since a file that cannot seek is decoded again from its start.
+//
+// None of this waits for the server: a server that is frozen or slow
+// leaves every call here as quick as ever, and what it owes is settled
+// when it answers.
 
 #include "SoundFile.h"
 #include "SoundOutput.h"
@@ -16,25 +21,29 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
 namespace {
 
 // How much sound the server holds for the stream, all told, and how much
-// of it the output hands over at a time. The whole covers the output
-// thread being kept from running for half a second on a busy machine. Each
-// hand-over wakes the thread twice (the server asks, and answers the
-// timing query that follows the write): 450 ms at a time keeps that to
-// about four times a second. The server puts what is left over,
-// (1000 - 2 x 450) / 2 = 50 ms, in the sound device's buffer, which is
-// what may still sound after a stop.
-constexpr pa_usec_t kLatencyUs = 1000 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kRequestUs = 450 * PA_USEC_PER_MSEC;
+// of it the output hands over at a time. Each hand-over wakes the thread
+// twice (the server asks, and answers the one timing query that follows
+// the write), and wakes the server as often: 950 ms at a time keeps the
+// thread to about twice a second. What is left when the server asks, a
+// second, covers the output thread being kept from running that long on a
+// busy machine. The server puts the rest, (2000 - 2 x 950) / 2 = 50 ms,
+// in the sound device's buffer, which is what may still sound after a
+// stop: a stop drops everything else the server holds.
+constexpr pa_usec_t kLatencyUs = 2000 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kRequestUs = 950 * PA_USEC_PER_MSEC;
 
 // How long the output waits before it asks again for a server that is not
-// there or went away.
-constexpr pa_usec_t kRetryUs = 2 * PA_USEC_PER_SEC;
+// there or went away: music that should be playing is heard again within
+// about a second of the server's return.
+constexpr pa_usec_t kRetryUs = 1 * PA_USEC_PER_SEC;
 
 class Lock {
 public:
@@ -84,10 +93,14 @@ public:
             return;
         {
             const Lock lock(m_loop);
+            m_onConnected = nullptr;
             dropStream();
             if (m_retry)
                 m_api->time_free(m_retry);
             m_retry = nullptr;
+            if (m_lose)
+                m_api->defer_free(m_lose);
+            m_lose = nullptr;
             dropContext();
         }
         pa_threaded_mainloop_stop(m_loop);
@@ -101,15 +114,26 @@ public:
     {
         if (!m_loop)
             return;
+        {
+            const Lock lock(m_loop);
+            dropStream();
+            m_file = nullptr;
+        }
+        // No stream reads the file now. A file that cannot go to that
+        // frame is not played at all, rather than played from somewhere
+        // else: the player then keeps to its clock.
+        frame = std::clamp<qint64>(frame, 0, file->format().frames);
+        if (frame >= file->format().frames || !file->seek(frame))
+            return;
         const Lock lock(m_loop);
-        dropStream();
         m_file = file;
-        m_startFrame = std::clamp<qint64>(frame, 0, file->format().frames);
-        m_nextFrame = m_startFrame;
-        if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
-            openStream();
-        else if (m_context)
-            m_pending = true; // connecting: the stream follows once it is done
+        m_startFrame = frame;
+        m_nextFrame = frame;
+        if (!m_context)
+            return; // no server: silent, until the player starts again
+        // Once connected, and once no earlier stream is still being made.
+        m_pending = true;
+        openPendingStream();
     }
 
     void stop() override
@@ -118,6 +142,15 @@ public:
             return;
         const Lock lock(m_loop);
         dropStream();
+        m_file = nullptr;
+    }
+
+    void setConnectedHandler(std::function<void()> handler) override
+    {
+        if (!m_loop)
+            return;
+        const Lock lock(m_loop);
+        m_onConnected = std::move(handler);
     }
 
     bool isConnected() const override { return m_connected.load(); }
@@ -170,6 +203,12 @@ private:
 
     void dropContext()
     {
+        // Closing the connection takes every stream of it off the server.
+        for (pa_stream* stream : m_orphans) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+        }
+        m_orphans.clear();
         if (!m_context)
             return;
         pa_context_set_state_callback(m_context, nullptr, nullptr);
@@ -187,12 +226,13 @@ private:
         m_retry = m_api->time_new(m_api, &when, &PulseOutput::retryDue, this);
     }
 
-    // No server, or it went away: silent until the next try succeeds and
-    // the next start comes.
+    // No server, or it went away: silent until the next try succeeds;
+    // then the player is told, and starts again where it stands.
     void lost()
     {
         m_connected = false;
         dropStream();
+        m_file = nullptr;
         dropContext();
         scheduleRetry();
     }
@@ -211,8 +251,9 @@ private:
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             output->m_connected = true;
-            if (output->m_pending)
-                output->openStream();
+            output->openPendingStream();
+            if (output->m_onConnected)
+                output->m_onConnected();
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED: output->lost(); break;
@@ -220,12 +261,17 @@ private:
         }
     }
 
-    void openStream()
+    // Opens the stream that start() asked for, once the server can take
+    // it: connected, and done with the streams dropped while it was making
+    // them. So however often the music is switched while the server does
+    // not answer, it ends up with one stream of the game at most.
+    void openPendingStream()
     {
+        if (!m_pending || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY
+            || !m_orphans.empty())
+            return;
         m_pending = false;
         const SoundFormat& format = m_file->format();
-        if (m_nextFrame >= format.frames)
-            return;
         pa_sample_spec sampleFormat = {};
         sampleFormat.format = PA_SAMPLE_FLOAT32NE;
         sampleFormat.rate = uint32_t(format.sampleRate);
@@ -233,17 +279,13 @@ private:
         // The channel order of WAV files.
         pa_channel_map map = {};
         pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX);
-        // A file that cannot go to that frame is not played at all, rather
-        // than played from somewhere else: the player then keeps to its
-        // clock.
-        if (!m_file->seek(m_nextFrame))
-            return;
         pa_proplist* props = properties();
         m_stream = pa_stream_new_with_proplist(m_context, "Music", &sampleFormat, &map, props);
         pa_proplist_free(props);
         if (!m_stream)
             return;
         pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+        pa_stream_set_state_callback(m_stream, &PulseOutput::streamState, this);
 
         pa_buffer_attr attr = {};
         attr.maxlength = uint32_t(-1);
@@ -251,8 +293,9 @@ private:
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUs, &sampleFormat));
         attr.fragsize = uint32_t(-1);
-        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
-                                             | PA_STREAM_AUTO_TIMING_UPDATE);
+        // Timing is asked for once per hand-over (timingAfterWrite), not
+        // on the library's own timer, which would wake both sides more.
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             dropStream();
     }
@@ -264,12 +307,75 @@ private:
         m_drained = false;
         if (!m_stream)
             return;
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        if (pa_stream_get_state(m_stream) == PA_STREAM_READY
-            || pa_stream_get_state(m_stream) == PA_STREAM_CREATING)
-            pa_stream_disconnect(m_stream); // the server drops what it holds
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
+        pa_stream* stream = std::exchange(m_stream, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream); // the server drops what it holds
+            pa_stream_unref(stream);
+            break;
+        case PA_STREAM_CREATING:
+            // The server has not yet answered: there is nothing to take
+            // back until it has made the stream. Kept until then.
+            pa_stream_set_state_callback(stream, &PulseOutput::orphanState, this);
+            m_orphans.push_back(stream);
+            break;
+        default:
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+            break;
+        }
+    }
+
+    // A stream dropped before the server had made it: taken back as soon
+    // as it is made.
+    static void orphanState(pa_stream* stream, void* self)
+    {
+        auto* output = static_cast<PulseOutput*>(self);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY: pa_stream_disconnect(stream); return;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED: break;
+        default: return;
+        }
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        output->m_orphans.erase(std::find(output->m_orphans.begin(), output->m_orphans.end(), stream));
+        const bool timedOut = pa_context_errno(output->m_context) == PA_ERR_TIMEOUT;
+        pa_stream_unref(stream);
+        if (timedOut)
+            output->lostLater(); // the server may still make it: see below
+        else
+            output->openPendingStream();
+    }
+
+    static void streamState(pa_stream* stream, void* self)
+    {
+        auto* output = static_cast<PulseOutput*>(self);
+        if (pa_stream_get_state(stream) == PA_STREAM_FAILED
+            && pa_context_errno(output->m_context) == PA_ERR_TIMEOUT)
+            output->lostLater();
+    }
+
+    // A server that took longer than the library waits for an answer may
+    // still make the stream it was asked for, and the library would no
+    // longer know it: the connection is closed, which takes all of the
+    // game's streams off the server, and made again. Done from the loop
+    // rather than inside the stream's own callback.
+    void lostLater()
+    {
+        m_connected = false;
+        if (m_lose)
+            return;
+        m_lose = m_api->defer_new(m_api, &PulseOutput::loseDue, this);
+    }
+
+    static void loseDue(pa_mainloop_api* api, pa_defer_event* event, void* self)
+    {
+        auto* output = static_cast<PulseOutput*>(self);
+        api->defer_free(event);
+        output->m_lose = nullptr;
+        output->lost();
     }
 
     static void writable(pa_stream* stream, size_t bytes, void* self)
@@ -284,11 +390,16 @@ private:
         const SoundFormat& format = m_file->format();
         const size_t frameBytes = sizeof(float) * size_t(format.channels);
         qint64 wanted = std::min(qint64(bytes / frameBytes), format.frames - m_nextFrame);
+        bool wrote = false;
         while (wanted > 0) {
             void* data = nullptr;
             size_t size = size_t(wanted) * frameBytes;
-            if (pa_stream_begin_write(stream, &data, &size) < 0 || size < frameBytes)
-                return;
+            if (pa_stream_begin_write(stream, &data, &size) < 0)
+                break;
+            if (size < frameBytes) {
+                pa_stream_cancel_write(stream);
+                break;
+            }
             const qint64 frames = std::min(wanted, qint64(size / frameBytes));
             auto* samples = static_cast<float*>(data);
             const qint64 read = m_file->read(samples, frames);
@@ -297,10 +408,19 @@ private:
             std::fill(samples + read * format.channels, samples + frames * format.channels, 0.0f);
             if (pa_stream_write(stream, data, size_t(frames) * frameBytes, nullptr, 0,
                                 PA_SEEK_RELATIVE)
-                < 0)
-                return;
+                < 0) {
+                pa_stream_cancel_write(stream);
+                break;
+            }
+            wrote = true;
             m_nextFrame += frames;
             wanted -= frames;
+        }
+        if (wrote) {
+            // What has been heard, as of now: interpolated from here on
+            // until the next hand-over.
+            if (pa_operation* op = pa_stream_update_timing_info(stream, nullptr, nullptr))
+                pa_operation_unref(op);
         }
         if (m_nextFrame >= format.frames && !m_draining) {
             // Plays out the rest, however short the piece, and says when
@@ -322,11 +442,14 @@ private:
     pa_mainloop_api* m_api = nullptr;
     pa_context* m_context = nullptr;
     pa_time_event* m_retry = nullptr;
+    pa_defer_event* m_lose = nullptr;
     std::atomic<bool> m_connected = false;
+    std::function<void()> m_onConnected;
 
     pa_stream* m_stream = nullptr;
+    std::vector<pa_stream*> m_orphans; // dropped while the server made them
     SoundFile* m_file = nullptr;
-    bool m_pending = false; // started while connecting
+    bool m_pending = false; // started, the stream not yet asked for
     qint64 m_startFrame = 0;
     qint64 m_nextFrame = 0; // the next frame to write
     bool m_draining = false;

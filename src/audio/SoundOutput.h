@@ -20,11 +20,17 @@ public:
     virtual ~SoundOutput() = default;
     // Plays `file` from `frame` to its end; whatever was playing is
     // dropped first. Without a server at this moment nothing sounds, and
-    // this play stays silent even if a server answers later. The file is
-    // read until stop(), the next start() or its end: it must outlive that.
+    // this play stays silent even if a server answers later (the connected
+    // handler says when to start again). The file is read until stop(),
+    // the next start() or its end: it must outlive that. May go to the
+    // frame in the file on the calling thread.
     virtual void start(SoundFile* file, qint64 frame) = 0;
     // Silences at once and lets go of the file.
     virtual void stop() = 0;
+    // Called on the output's own thread each time a server takes the
+    // sound: at the first connection, and when one comes back after it
+    // went away or was not there.
+    virtual void setConnectedHandler(std::function<void()> handler) = 0;
     // Whether a sound server takes the sound now.
     virtual bool isConnected() const = 0;
     // How many frames of what the last start() gave have been heard (0

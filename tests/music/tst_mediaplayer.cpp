@@ -41,6 +41,7 @@ private slots:
     void closeStopsAndForgets();
     void aDrivenClockPlaysThePieceThrough();
     void thePositionFollowsWhatIsHeard();
+    void aServerThatComesBackTakesThePieceWhereItStands();
     void aLateSoundIsHeardToItsEnd_data();
     void aLateSoundIsHeardToItsEnd();
     void everyStopSilencesTheOutput_data();
@@ -428,6 +429,7 @@ public:
         int starts = 0;
         int stops = 0;
         bool sounding = false;
+        std::function<void()> connected;
     };
     explicit StandInOutput(State& state)
         : m_state(state)
@@ -444,6 +446,10 @@ public:
         m_state.heard = -1;
         m_state.sounding = false;
         ++m_state.stops;
+    }
+    void setConnectedHandler(std::function<void()> handler) override
+    {
+        m_state.connected = std::move(handler);
     }
     bool isConnected() const override { return true; }
     qint64 heardFrames() const override { return m_state.heard; }
@@ -543,6 +549,55 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
     QVERIFY(standIn.state.sounding);
     clock.advance(300);
     QVERIFY(!standIn.state.sounding);
+}
+
+// The server goes away in the middle of the piece and comes back: the
+// sound starts again at once from where the player stands on its clock,
+// and the piece still ends on time. A server that comes while nothing
+// plays starts nothing.
+void TestMediaPlayer::aServerThatComesBackTakesThePieceWhereItStands()
+{
+    StandIn standIn;
+    tk::ManualClock clock;
+    tk::TMediaPlayer p;
+    p.setFileName(tonePath(3000)); // 8000 frames a second
+    p.open();
+    QTRY_VERIFY(p.isBackendReady());
+    QVERIFY(standIn.state.connected);
+
+    p.play();
+    standIn.state.heard = 4000;
+    clock.advance(600);
+    standIn.state.heard = -1; // gone: on the clock from here
+    clock.advance(1400);
+    QCOMPARE(p.position(), qint64(2000));
+    standIn.state.connected();
+    QTRY_COMPARE(standIn.state.starts, 2);
+    QCOMPARE(standIn.state.startFrame, qint64(16000));
+    QCOMPARE(p.position(), qint64(2000));
+    standIn.state.heard = 4000;
+    QCOMPARE(p.position(), qint64(2500));
+    standIn.state.heard = 8000;
+    clock.advance(1000); // the end alarm
+    QVERIFY(!p.isPlaying());
+    QVERIFY(!standIn.state.sounding);
+
+    // Back again once it has ended, and while it is stopped: nothing
+    // starts.
+    standIn.state.connected();
+    QCoreApplication::processEvents();
+    QCOMPARE(standIn.state.starts, 2);
+    p.play();
+    QCOMPARE(standIn.state.starts, 3);
+    p.stop();
+    standIn.state.connected();
+    QCoreApplication::processEvents();
+    QCOMPARE(standIn.state.starts, 3);
+    // A server that answers while the sound is on its way changes nothing.
+    p.play();
+    standIn.state.connected();
+    QCoreApplication::processEvents();
+    QCOMPARE(standIn.state.starts, 4);
 }
 
 void TestMediaPlayer::aLateSoundIsHeardToItsEnd_data()

@@ -14,13 +14,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <pulse/simple.h>
+
+#include <signal.h>
 
 #include <array>
 #include <atomic>
@@ -198,6 +202,35 @@ Heard analyse(const std::vector<qint16>& pcm, const std::vector<qint64>& arrival
     return heard;
 }
 
+// A rising tone, 16-bit mono at 22.05 kHz, a fifth of full scale: its pitch
+// tells where in the piece a sound comes from, kChirpStartHz at the start
+// and kChirpHzPerS higher each second.
+constexpr double kChirpStartHz = 200;
+constexpr double kChirpHzPerS = 100;
+
+QByteArray chirp(int ms)
+{
+    constexpr int rate = 22050;
+    QByteArray pcm;
+    const int frames = rate * ms / 1000;
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        const double phase = 2 * M_PI * (kChirpStartHz * t + kChirpHzPerS / 2 * t * t);
+        pcm += le16(quint16(qint16(std::lround(0.2 * 32767 * std::sin(phase)))));
+    }
+    return riff(chunk("fmt ", fmtBody(1, 1, rate, 16)) + chunk("data", pcm));
+}
+
+// Where in the chirp a recorded stretch comes from, in ms, from its pitch.
+double chirpPositionMs(const std::vector<qint16>& pcm, size_t from, size_t count)
+{
+    long crossings = 0;
+    for (size_t i = from + 1; i < from + count && i < pcm.size(); ++i)
+        crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
+    const double hz = crossings / 2.0 / (double(count) / kRecordRate);
+    return (hz - kChirpStartHz) / kChirpHzPerS * 1000;
+}
+
 } // namespace
 
 class TestSoundOutput : public QObject {
@@ -254,6 +287,59 @@ class TestSoundOutput : public QObject {
             },
             10000);
         return settled && QFileInfo::exists(socketPath());
+    }
+
+    // How many streams play on the server (the game's; the recorder's
+    // stream records), or -1 when it cannot be asked.
+    int streams()
+    {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLatin1(serverAddress()));
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+            return -1;
+        return int(pactl.readAllStandardOutput().count('\n'));
+    }
+
+    // The first sounding block recorded after `since`, or -1.
+    qint64 firstSoundAfter(qint64 since) const
+    {
+        const Heard heard = analyse(m_recorder.samples(), m_recorder.arrivals());
+        for (qint64 b = std::max<qint64>(0, heard.blockAt(since)); b < qint64(heard.sounding.size());
+             ++b) {
+            if (heard.sounding[size_t(b)])
+                return b;
+        }
+        return -1;
+    }
+
+    // The server has come back at `back` while `player` plays the chirp:
+    // checks that the sound comes again within 2 s, from where the player
+    // stands.
+    void checkHeardAgainInPlace(tk::TMediaPlayer& player, qint64 back)
+    {
+        qint64 first = -1;
+        QVERIFY2(QTest::qWaitFor([&] { return (first = firstSoundAfter(back)) >= 0; }, 10000),
+                 "no sound after the server came back");
+        // Once 200 ms of it are in, read its pitch and the player.
+        QVERIFY(QTest::qWaitFor([&] { return m_recorder.blocks() > first + 21; }, 5000));
+        const qint64 asked = nowMs();
+        const qint64 position = player.position();
+        const Heard heard = analyse(m_recorder.samples(), m_recorder.arrivals());
+        const qint64 soundAt = heard.endOf(first) - 10;
+        // The player at the middle of the first 100 ms of sound.
+        const double playerAt = double(position - (asked - (soundAt + 50)));
+        const double heardAt =
+            chirpPositionMs(m_recorder.samples(), size_t(first) * kBlock, 10 * kBlock);
+        qInfo("heard again %lld ms after the server came back; %.0f ms into the piece, the "
+              "player at %.0f ms",
+              soundAt - back, heardAt, playerAt);
+        QVERIFY2(soundAt - back <= 2000, qPrintable(QString::number(soundAt - back)));
+        QVERIFY2(std::abs(heardAt - playerAt) <= 300,
+                 qPrintable(QStringLiteral("heard %1 ms, player %2 ms").arg(heardAt).arg(playerAt)));
     }
 
     void killServer()
@@ -393,52 +479,105 @@ private slots:
         QVERIFY2(heard.soundingMs >= 9000, qPrintable(QString::number(heard.soundingMs)));
     }
 
-    // The server dies in the middle of the piece: the piece goes on
-    // silently on the clock, and once the server is back the next play is
-    // heard.
-    void aServerThatComesBackIsHeardAtTheNextPlay()
+    // The server freezes (stopped, not gone) while the music is switched
+    // off and on 20 times: no switch waits for it, and once it answers
+    // again the game has one stream on it, which sounds.
+    void aFrozenServerEndsWithOneStream()
     {
         tk::TMediaPlayer player;
-        player.setFileName(writeTone(1, 22050, 16, 1500));
+        player.setFileName(writeTone(1, 22050, 16, 60000));
+        player.open();
+        QTRY_VERIFY(player.hasSoundOutput());
+        QVERIFY(m_recorder.start(serverAddress()));
+        player.play();
+        QTRY_VERIFY(player.position() >= 300);
+        QTRY_COMPARE(streams(), 1);
+
+        QCOMPARE(::kill(pid_t(m_server.processId()), SIGSTOP), 0);
+        const auto thaw = qScopeGuard([this] { ::kill(pid_t(m_server.processId()), SIGCONT); });
+        // Each switch as the "Music" entry does it: off is stop; on is
+        // rewind and play.
+        qint64 slowest = 0;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer took;
+            took.start();
+            if (i % 2 == 0) {
+                player.stop();
+            } else {
+                player.rewind();
+                player.play();
+            }
+            QCoreApplication::processEvents();
+            slowest = std::max(slowest, took.elapsed());
+        }
+        qInfo("the slowest switch took %lld ms", slowest);
+        // Far more than a switch takes; far less than any wait for the
+        // server, which answers nothing.
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+        QCOMPARE(::kill(pid_t(m_server.processId()), SIGCONT), 0);
+        const qint64 thawed = nowMs();
+
+        // Asked until the music is heard again; never two streams meanwhile.
+        int most = 0;
+        int now = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                now = streams();
+                most = std::max(most, now);
+                return now == 1 && firstSoundAfter(thawed + 100) >= 0;
+            },
+            15000));
+        qInfo("at most %d stream(s) after the server answered again", most);
+        QCOMPARE(most, 1);
+        player.stop();
+        QTRY_COMPARE(streams(), 0);
+    }
+
+    // The server dies in the middle of the piece: the piece goes on
+    // silently on the clock, and once a server is back it is heard again
+    // within 2 s, from where the player stands.
+    void aServerThatComesBackIsHeardWhereThePlayerStands()
+    {
+        tk::TMediaPlayer player;
+        player.setFileName(m_dir.filePath(QStringLiteral("chirp-back.wav")));
+        QVERIFY(write(player.fileName(), chirp(14000)));
         player.open();
         QTRY_VERIFY(player.hasSoundOutput());
         player.play();
-        QTRY_VERIFY(player.position() >= 300);
+        QTRY_VERIFY(player.position() >= 1000);
 
         killServer();
         QTRY_VERIFY(!player.hasSoundOutput());
         QVERIFY(player.isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
-        QCOMPARE(player.position(), player.length());
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 3000, 10000);
 
         QVERIFY(startServer());
-        QTRY_VERIFY_WITH_TIMEOUT(player.hasSoundOutput(), 10000);
+        const qint64 back = nowMs();
         QVERIFY(m_recorder.start(serverAddress()));
-        const Heard heard = recordToTheEnd(player);
-        QVERIFY2(heard.soundingMs >= 1400 && heard.soundingMs <= 1600,
-                 qPrintable(QString::number(heard.soundingMs)));
+        checkHeardAgainInPlace(player, back);
+        QCOMPARE(streams(), 1);
     }
 
-    // No server when the player starts: it plays silently; a server that
-    // starts afterwards takes the next play.
-    void aServerThatStartsLaterIsUsed()
+    // No server when the game starts: the piece plays silently on the
+    // clock; a server that starts 10 s later is heard within 2 s, from
+    // where the player stands.
+    void aServerThatStartsLaterIsHeardWhereThePlayerStands()
     {
         killServer();
         tk::TMediaPlayer player;
-        player.setFileName(writeTone(1, 22050, 16, 1000));
+        player.setFileName(m_dir.filePath(QStringLiteral("chirp-later.wav")));
+        QVERIFY(write(player.fileName(), chirp(16000)));
         player.open();
         QTRY_VERIFY(player.isBackendReady());
         player.play();
         QVERIFY(player.isPlaying());
         QVERIFY(!player.hasSoundOutput());
-        QTRY_VERIFY(!player.isPlaying()); // on the clock
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 10000, 20000);
 
         QVERIFY(startServer());
-        QTRY_VERIFY_WITH_TIMEOUT(player.hasSoundOutput(), 10000);
+        const qint64 back = nowMs();
         QVERIFY(m_recorder.start(serverAddress()));
-        const Heard heard = recordToTheEnd(player);
-        QVERIFY2(heard.soundingMs >= 900 && heard.soundingMs <= 1100,
-                 qPrintable(QString::number(heard.soundingMs)));
+        checkHeardAgainInPlace(player, back);
     }
 };
 
