@@ -9,10 +9,109 @@
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
 #include "toolkit/Desktop.h"
+#include "toolkit/Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace shell {
+
+namespace {
+
+// What Qt said while connecting, held back.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> held;
+QtMessageHandler qtHandler = nullptr;
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+}
+
+// Why Qt could not start its platform, from what it said.
+QString connectionFailure(const QString& fatal)
+{
+    for (const HeldMessage& m : held) {
+        const QString prefix = QStringLiteral("Could not find the Qt platform plugin \"");
+        if (!m.text.startsWith(prefix))
+            continue;
+        const QString name = m.text.mid(prefix.size()).section(QLatin1Char('"'), 0, 0);
+        QString available = fatal.section(QStringLiteral("Available platform plugins are: "), 1)
+                                .trimmed();
+        if (available.endsWith(QLatin1Char('.')))
+            available.chop(1);
+        return QStringLiteral("Mnemora cannot show its windows: QT_QPA_PLATFORM names the "
+                              "platform \"%1\", which is not installed (there are: %2).")
+            .arg(name, available.isEmpty() ? QStringLiteral("none") : available);
+    }
+    for (const HeldMessage& m : held) {
+        if (m.text.contains(QLatin1String("could not connect to display"))) {
+            return QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show "
+                                  "its windows, and could not connect to the X display \"%1\".")
+                .arg(qEnvironmentVariable("DISPLAY"));
+        }
+    }
+    return QStringLiteral("Mnemora cannot show its windows: %1")
+        .arg(fatal.section(QLatin1Char('\n'), 0, 0));
+}
+
+void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        say(connectionFailure(text));
+        std::_Exit(1);
+    }
+    held.append({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+ConnectionGuard::ConnectionGuard()
+{
+    qtHandler = qInstallMessageHandler(&whileConnecting);
+}
+
+ConnectionGuard::~ConnectionGuard()
+{
+    qInstallMessageHandler(qtHandler);
+    tk::desktop::releaseDisplayProbe();
+    for (const HeldMessage& m : std::exchange(held, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+}
+
+bool findFonts()
+{
+    const QString face = tk::Fonts::family();
+    const QFont font = tk::Fonts::ui(11);
+    // Without fonts the database still lists fontconfig's generic names;
+    // what tells is whether a letter and a digit can be drawn at all.
+    const QFontMetrics metrics(font);
+    if (!metrics.inFont(QLatin1Char('M')) || !metrics.inFont(QLatin1Char('0'))) {
+        say(QStringLiteral("Mnemora cannot show any text: no font is installed (it is written "
+                           "in \"%1\", Debian's fonts-crosextra-carlito).")
+                .arg(face));
+        return false;
+    }
+    if (!QFontDatabase::hasFamily(face)) {
+        say(QStringLiteral("Mnemora: the font \"%1\" (Debian's fonts-crosextra-carlito) is "
+                           "missing; its text is shown in \"%2\" instead, and some of it may "
+                           "not fit.")
+                .arg(face, QFontInfo(font).family()));
+    }
+    return true;
+}
 
 bool findDesktop()
 {

@@ -14,6 +14,28 @@ namespace shell {
 // none). When there is none it says so in one line on standard error.
 bool findDesktop();
 
+// Held while the application object is made, which is when Qt connects to
+// the display. Should Qt give up there (the display went away since
+// findDesktop(), QT_QPA_PLATFORM names a platform Qt does not have), the
+// program says why in one line on standard error and ends with exit code
+// 1, where Qt would abort. Qt's warnings meanwhile are held back, and
+// passed on once Qt has connected.
+class ConnectionGuard {
+public:
+    ConnectionGuard();
+    // Qt has connected: lets go of findDesktop()'s connection too.
+    ~ConnectionGuard();
+    ConnectionGuard(const ConnectionGuard&) = delete;
+    ConnectionGuard& operator=(const ConnectionGuard&) = delete;
+};
+
+// Whether there is a font to write the windows' text in; asked once the
+// application object exists. Without the windows' own face the program
+// says so on standard error and goes on in another. With no font at all
+// every caption, menu entry and score would be an empty box and the game
+// could not be found in its menus: it says so and returns false.
+bool findFonts();
+
 // Sets up the window set, runs the program until the title window closes
 // and returns its exit code: 0 after a normal run, 1 when start-up failed
 // (the failure has been reported to the player by then).

@@ -4,6 +4,8 @@
 #include "shell/Startup.h"
 #include "toolkit/Application.h"
 
+#include <optional>
+
 int main(int, char** argv)
 {
     if (!shell::findDesktop())
@@ -11,6 +13,10 @@ int main(int, char** argv)
     // The program takes no arguments: Qt sees none either.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    std::optional<shell::ConnectionGuard> connecting(std::in_place);
     tk::TApplication app(qtArgc, qtArgv);
+    connecting.reset();
+    if (!shell::findFonts())
+        return 1;
     return shell::runMnemora(app);
 }

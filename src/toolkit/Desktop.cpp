@@ -27,14 +27,37 @@ namespace tk::desktop {
 
 namespace {
 
+// The connection that found the X display, held until Qt has its own: an X
+// server that resets when its last client leaves (a bare Xvfb) would
+// otherwise reset just as Qt connects, and turn Qt away.
+xcb_connection_t* probe = nullptr;
+
+
 bool x11Reachable()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return ok;
+    // A server that is resetting turns connections down for a moment:
+    // asked again a few times before it counts as not there.
+    constexpr int kTries = 5;
+    constexpr unsigned kPauseMs = 40;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(kPauseMs);
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const int error = xcb_connection_has_error(c);
+        if (error == 0) {
+            releaseDisplayProbe();
+            probe = c;
+            return true;
+        }
+        xcb_disconnect(c);
+        // Only a refused or broken connection may be a reset; a name that
+        // cannot be parsed, say, stays wrong.
+        if (error != XCB_CONN_ERROR)
+            return false;
+    }
+    return false;
 }
 
 // A Wayland display is a Unix socket: WAYLAND_DISPLAY, or wayland-0,
@@ -135,6 +158,13 @@ bool findDisplay()
     if (qtChooses && x11 != wayland)
         qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
     return x11 || wayland;
+}
+
+void releaseDisplayProbe()
+{
+    if (probe)
+        xcb_disconnect(probe);
+    probe = nullptr;
 }
 
 std::optional<QMargins> announcedFrame(QWindow* window)

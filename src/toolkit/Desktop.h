@@ -17,8 +17,12 @@ namespace tk::desktop {
 // application object exists: Qt aborts when its platform cannot connect.
 // When Qt is left to choose its platform and only a Wayland display is
 // there, it is told to use Wayland. A platform named by QT_QPA_PLATFORM
-// other than X11 or Wayland (offscreen, vnc, ...) is taken as found.
+// other than X11 or Wayland (offscreen, vnc, ...) is taken as found. An X
+// display found stays connected until releaseDisplayProbe().
 bool findDisplay();
+
+// Lets go of the connection findDisplay() kept, once Qt has connected.
+void releaseDisplayProbe();
 
 // The frame the window manager will draw around `window`, asked before the
 // window is mapped (_NET_REQUEST_FRAME_EXTENTS), in the window's logical

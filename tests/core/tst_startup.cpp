@@ -28,6 +28,21 @@
 
 namespace {
 
+// A fontconfig setup in `dir` (none.conf) that finds the fonts of
+// `fonts` only: none at all when it is empty.
+bool writeFontConfig(const QString& dir, const QString& fonts)
+{
+    QFile conf(dir + QStringLiteral("/none.conf"));
+    if (!conf.open(QIODevice::WriteOnly))
+        return false;
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                              "\"fonts.dtd\">\n<fontconfig><dir>%1</dir><cachedir>%2/cache"
+                              "</cachedir></fontconfig>\n")
+                   .arg(fonts.isEmpty() ? dir + QStringLiteral("/no-fonts") : fonts, dir)
+                   .toUtf8());
+    return true;
+}
+
 QStringList shownWindows()
 {
     QStringList shown;
@@ -83,41 +98,92 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Mnemora"));
     }
 
-    // Without a display Qt would abort and advise reinstalling; the
-    // program says what is missing instead.
-    void withoutADesktopTheProgramSaysSoAndEnds_data()
+    // Without a display, with a platform Qt does not have, or with no font
+    // to write in, Qt would abort (or draw every word as empty boxes); the
+    // program says in one line what is missing and ends with 1.
+    void aStartThatCannotGoOnSaysWhyAndEnds_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::newRow("no display at all") << QStringList{};
-        QTest::newRow("an X display that is not there") << QStringList{"DISPLAY=:4093"};
+        QTest::addColumn<QString>("message");
+        const QString noDesktop = QStringLiteral("Mnemora needs a graphical desktop (X11 or "
+                                                 "Wayland) to show its windows, and none was "
+                                                 "found.");
+        QTest::newRow("no display at all") << QStringList{} << noDesktop;
+        QTest::newRow("an X display that is not there") << QStringList{"DISPLAY=:4093"} << noDesktop;
         QTest::newRow("a Wayland display that is not there")
-            << QStringList{"WAYLAND_DISPLAY=wayland-4093"};
+            << QStringList{"WAYLAND_DISPLAY=wayland-4093"} << noDesktop;
         QTest::newRow("X11 asked for, none there")
-            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4093"};
-        QTest::newRow("Wayland asked for, none there") << QStringList{"QT_QPA_PLATFORM=wayland"};
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4093"} << noDesktop;
+        QTest::newRow("Wayland asked for, none there")
+            << QStringList{"QT_QPA_PLATFORM=wayland"} << noDesktop;
+        QTest::newRow("a platform Qt does not have")
+            << QStringList{"QT_QPA_PLATFORM=bogus"}
+            << "Mnemora cannot show its windows: QT_QPA_PLATFORM names the platform \"bogus\", "
+               "which is not installed (there are: ";
+        // fontconfig told to look in a folder that does not exist.
+        QTest::newRow("no font at all")
+            << QStringList{"QT_QPA_PLATFORM=offscreen", "FONTCONFIG_FILE=@fonts@/none.conf"}
+            << "Mnemora cannot show any text: no font is installed (it is written in "
+               "\"Carlito\", Debian's fonts-crosextra-carlito).";
     }
 
-    void withoutADesktopTheProgramSaysSoAndEnds()
+    void aStartThatCannotGoOnSaysWhyAndEnds()
     {
         QFETCH(QStringList, environment);
+        QFETCH(QString, message);
         QTemporaryDir runtime; // an empty XDG_RUNTIME_DIR: no Wayland socket in it
+        QVERIFY(writeFontConfig(runtime.path(), {}));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        for (const QString& entry : environment)
+        for (QString entry : environment) {
+            entry.replace(QStringLiteral("@fonts@"), runtime.path());
             env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        }
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(MNEMORA_PROGRAM), {});
         QVERIFY(program.waitForFinished(30000));
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(errors,
-                 QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show its "
-                                "windows, and none was found.\n"));
+        // One line, and nothing of Qt's own.
+        QVERIFY2(errors.startsWith(message), qPrintable(errors));
+        QVERIFY2(errors.count(QLatin1Char('\n')) == 1 && errors.endsWith(QLatin1String(".\n")),
+                 qPrintable(errors));
         QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // Without the windows' own face the game is still played in another:
+    // the program names the face that is missing and goes on.
+    void aMissingFaceIsNamedAndTheGameGoesOn()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(writeFontConfig(runtime.path(), QStringLiteral("/usr/share/fonts/truetype/dejavu")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), runtime.filePath(QStringLiteral("none.conf")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MNEMORA_PROGRAM), {});
+        const auto stop = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        QString errors;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                errors += QString::fromLocal8Bit(program.readAllStandardError());
+                return errors.contains(QLatin1Char('\n')) || program.state() == QProcess::NotRunning;
+            },
+            30000));
+        QVERIFY2(errors.startsWith(QStringLiteral("Mnemora: the font \"Carlito\" (Debian's "
+                                                  "fonts-crosextra-carlito) is missing; its text is "
+                                                  "shown in \"DejaVu")),
+                 qPrintable(errors));
+        QCOMPARE(program.state(), QProcess::Running);
     }
 
     // The platform the user names is the one used, with or without its
