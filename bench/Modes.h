@@ -17,6 +17,8 @@
 
 #include "BenchSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <cstring>
@@ -49,13 +51,37 @@ inline void reportMemory()
     report("peak_rss_kb", double(statusKb("VmHWM")));
 }
 
+// How often the sound output's thread has been woken so far (the times it
+// gave up the processor to wait, as for the main thread), or -1 while
+// there is none.
+inline double soundThreadWakeups()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "mnemora-sound")
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        double switches = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                switches += line.split(':').last().trimmed().toDouble();
+        }
+        return switches;
+    }
+    return -1;
+}
+
 // Measures the processor use of the whole process (every thread, the audio
-// back end's included) and of the main thread alone over `ms`, then calls
-// `done`.
+// back end's included) and of the main thread alone over `ms`, and the
+// sound thread's wake-ups, then calls `done`.
 inline void measureIdle(int ms, const std::function<void()>& done)
 {
     const Usage all = usage(RUSAGE_SELF);
     const Usage main = usage(RUSAGE_THREAD);
+    const double sound = soundThreadWakeups();
     const std::int64_t start = monotonicNs();
     QTimer::singleShot(ms, Qt::PreciseTimer, [=] {
         const Usage allEnd = usage(RUSAGE_SELF);
@@ -65,6 +91,9 @@ inline void measureIdle(int ms, const std::function<void()>& done)
         report("idle_main_cpu_ms", mainEnd.cpuMs - main.cpuMs);
         report("idle_main_wakeups", double(mainEnd.wakeups - main.wakeups));
         report("idle_all_wakeups", double(allEnd.wakeups - all.wakeups));
+        const double soundEnd = soundThreadWakeups();
+        if (sound >= 0 && soundEnd >= 0)
+            report("idle_sound_wakeups", soundEnd - sound);
         done();
     });
 }

@@ -17,6 +17,7 @@
 #include "SoundOutput.h"
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,16 +30,22 @@ namespace tk {
 namespace {
 
 // How much sound the server holds for the stream, all told, and how much
-// of it the output hands over at a time. Each hand-over wakes the thread
-// twice (the server asks, and answers the one timing query that follows
-// the write), and wakes the server as often: 950 ms at a time keeps the
-// thread to about twice a second. What is left when the server asks, a
+// of it the output hands over at a time. Each hand-over wakes the thread,
+// and the server, about twice (the server asks for more, and gives back
+// the block of memory it has played; see the sample format): 950 ms at a
+// time keeps the thread to about twice a second. What is left when the server asks, a
 // second, covers the output thread being kept from running that long on a
 // busy machine. The server puts the rest, (2000 - 2 x 950) / 2 = 50 ms,
 // in the sound device's buffer, which is what may still sound after a
 // stop: a stop drops everything else the server holds.
 constexpr pa_usec_t kLatencyUs = 2000 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRequestUs = 950 * PA_USEC_PER_MSEC;
+
+// How old the server's word on what has been heard may be before a reading
+// asks it again; meanwhile the library carries it on by the clock. The
+// first two hand-overs of a stream ask anyway, once it surely plays.
+constexpr pa_usec_t kTimingMaxAgeUs = 1 * PA_USEC_PER_SEC;
+constexpr int kTimedHandOvers = 2;
 
 // How long the output waits before it asks again for a server that is not
 // there or went away: music that should be playing is heard again within
@@ -174,6 +181,8 @@ public:
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: return -1;
         }
+        if (pa_rtclock_now() - m_timingAskedAt > kTimingMaxAgeUs)
+            askTiming(m_stream); // for the next reading
         pa_usec_t heard = 0;
         if (pa_stream_get_time(m_stream, &heard) < 0)
             return 0; // no timing yet: nothing has been heard
@@ -273,7 +282,11 @@ private:
         m_pending = false;
         const SoundFormat& format = m_file->format();
         pa_sample_spec sampleFormat = {};
-        sampleFormat.format = PA_SAMPLE_FLOAT32NE;
+        // 16 bits, as the sound device takes it: a hand-over of the music
+        // (950 ms, mono, 22.05 kHz) then fits in one of the library's
+        // 64 KiB blocks, which the server gives back at once when played,
+        // where floating point would take two, given back at two times.
+        sampleFormat.format = PA_SAMPLE_S16NE;
         sampleFormat.rate = uint32_t(format.sampleRate);
         sampleFormat.channels = uint8_t(format.channels);
         // The channel order of WAV files.
@@ -293,8 +306,8 @@ private:
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUs, &sampleFormat));
         attr.fragsize = uint32_t(-1);
-        // Timing is asked for once per hand-over (timingAfterWrite), not
-        // on the library's own timer, which would wake both sides more.
+        // Timing is asked for when it is wanted (askTiming), not on the
+        // library's own timer, which would wake both sides more.
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             dropStream();
@@ -305,6 +318,7 @@ private:
         m_pending = false;
         m_draining = false;
         m_drained = false;
+        m_handOvers = 0;
         if (!m_stream)
             return;
         pa_stream* stream = std::exchange(m_stream, nullptr);
@@ -388,7 +402,7 @@ private:
         if (stream != m_stream || !m_file)
             return;
         const SoundFormat& format = m_file->format();
-        const size_t frameBytes = sizeof(float) * size_t(format.channels);
+        const size_t frameBytes = sizeof(qint16) * size_t(format.channels);
         qint64 wanted = std::min(qint64(bytes / frameBytes), format.frames - m_nextFrame);
         bool wrote = false;
         while (wanted > 0) {
@@ -401,11 +415,12 @@ private:
                 break;
             }
             const qint64 frames = std::min(wanted, qint64(size / frameBytes));
-            auto* samples = static_cast<float*>(data);
+            auto* samples = static_cast<qint16*>(data);
             const qint64 read = m_file->read(samples, frames);
             // A file damaged or cut short further on: silence in its
             // place, so that the piece keeps its length.
-            std::fill(samples + read * format.channels, samples + frames * format.channels, 0.0f);
+            std::fill(samples + read * format.channels, samples + frames * format.channels,
+                      qint16(0));
             if (pa_stream_write(stream, data, size_t(frames) * frameBytes, nullptr, 0,
                                 PA_SEEK_RELATIVE)
                 < 0) {
@@ -416,12 +431,8 @@ private:
             m_nextFrame += frames;
             wanted -= frames;
         }
-        if (wrote) {
-            // What has been heard, as of now: interpolated from here on
-            // until the next hand-over.
-            if (pa_operation* op = pa_stream_update_timing_info(stream, nullptr, nullptr))
-                pa_operation_unref(op);
-        }
+        if (wrote && ++m_handOvers <= kTimedHandOvers)
+            askTiming(stream);
         if (m_nextFrame >= format.frames && !m_draining) {
             // Plays out the rest, however short the piece, and says when
             // it has been heard.
@@ -429,6 +440,15 @@ private:
             if (pa_operation* op = pa_stream_drain(stream, &PulseOutput::drained, this))
                 pa_operation_unref(op);
         }
+    }
+
+    // Asks the server what has been heard; the library carries the answer
+    // on by the clock until the next one.
+    void askTiming(pa_stream* stream) const
+    {
+        m_timingAskedAt = pa_rtclock_now();
+        if (pa_operation* op = pa_stream_update_timing_info(stream, nullptr, nullptr))
+            pa_operation_unref(op);
     }
 
     static void drained(pa_stream* stream, int success, void* self)
@@ -454,6 +474,8 @@ private:
     qint64 m_nextFrame = 0; // the next frame to write
     bool m_draining = false;
     bool m_drained = false;
+    int m_handOvers = 0; // of the stream
+    mutable pa_usec_t m_timingAskedAt = 0;
 };
 
 std::function<std::unique_ptr<SoundOutput>()>& factory()

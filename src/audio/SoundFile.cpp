@@ -421,6 +421,13 @@ bool SoundFile::seek(qint64 frame)
     return true;
 }
 
+qint64 SoundFile::read(qint16* out, qint64 frames)
+{
+    if (!m_file || frames <= 0)
+        return 0;
+    return std::max<sf_count_t>(0, sf_readf_short(m_file, out, frames));
+}
+
 qint64 SoundFile::read(float* out, qint64 frames)
 {
     if (!m_file || frames <= 0)

@@ -60,6 +60,9 @@ public:
     // Returns how many it read: fewer at the end of the sound, or where the
     // file turns out to be damaged or cut short.
     qint64 read(float* out, qint64 frames);
+    // The same as 16-bit integer samples, full scale ±32767, rounded and
+    // clipped.
+    qint64 read(qint16* out, qint64 frames);
 
 private:
     SoundFile(QString fileName, int fd, sf_private_tag* file, const SoundFormat& format,
