@@ -308,7 +308,8 @@ private:
         attr.fragsize = uint32_t(-1);
         // Timing is asked for when it is wanted (askTiming), not on the
         // library's own timer, which would wake both sides more.
-        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             dropStream();
     }
@@ -354,7 +355,8 @@ private:
         default: return;
         }
         pa_stream_set_state_callback(stream, nullptr, nullptr);
-        output->m_orphans.erase(std::find(output->m_orphans.begin(), output->m_orphans.end(), stream));
+        output->m_orphans.erase(
+            std::find(output->m_orphans.begin(), output->m_orphans.end(), stream));
         const bool timedOut = pa_context_errno(output->m_context) == PA_ERR_TIMEOUT;
         pa_stream_unref(stream);
         if (timedOut)

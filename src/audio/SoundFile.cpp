@@ -150,9 +150,9 @@ QString encodingName(quint16 code)
 // only where it lies wholly inside the file; libsndfile alone decides what
 // plays.
 struct WavOutline {
-    bool cutShort = false; // the file ends inside a chunk header
+    bool cutShort = false;      // the file ends inside a chunk header
     bool tooManyChunks = false; // the walk gave up before the sound
-    QString oversized;     // a chunk that claims more than the file holds
+    QString oversized;          // a chunk that claims more than the file holds
     quint32 oversize = 0;
     bool formatBeforeData = false;
     bool formatTwice = false;

@@ -46,8 +46,8 @@ QString connectionFailure(const QString& fatal)
         if (!m.text.startsWith(prefix))
             continue;
         const QString name = m.text.mid(prefix.size()).section(QLatin1Char('"'), 0, 0);
-        QString available = fatal.section(QStringLiteral("Available platform plugins are: "), 1)
-                                .trimmed();
+        QString available =
+            fatal.section(QStringLiteral("Available platform plugins are: "), 1).trimmed();
         if (available.endsWith(QLatin1Char('.')))
             available.chop(1);
         return QStringLiteral("Mnemora cannot show its windows: QT_QPA_PLATFORM names the "

@@ -32,7 +32,6 @@ namespace {
 // otherwise reset just as Qt connects, and turn Qt away.
 xcb_connection_t* probe = nullptr;
 
-
 bool x11Reachable()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -109,7 +109,8 @@ private slots:
                                                  "Wayland) to show its windows, and none was "
                                                  "found.");
         QTest::newRow("no display at all") << QStringList{} << noDesktop;
-        QTest::newRow("an X display that is not there") << QStringList{"DISPLAY=:4093"} << noDesktop;
+        QTest::newRow("an X display that is not there")
+            << QStringList{"DISPLAY=:4093"} << noDesktop;
         QTest::newRow("a Wayland display that is not there")
             << QStringList{"WAYLAND_DISPLAY=wayland-4093"} << noDesktop;
         QTest::newRow("X11 asked for, none there")
@@ -160,11 +161,13 @@ private slots:
     void aMissingFaceIsNamedAndTheGameGoesOn()
     {
         QTemporaryDir runtime;
-        QVERIFY(writeFontConfig(runtime.path(), QStringLiteral("/usr/share/fonts/truetype/dejavu")));
+        QVERIFY(
+            writeFontConfig(runtime.path(), QStringLiteral("/usr/share/fonts/truetype/dejavu")));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("FONTCONFIG_FILE"), runtime.filePath(QStringLiteral("none.conf")));
+        env.insert(QStringLiteral("FONTCONFIG_FILE"),
+                   runtime.filePath(QStringLiteral("none.conf")));
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(MNEMORA_PROGRAM), {});
@@ -176,13 +179,15 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 errors += QString::fromLocal8Bit(program.readAllStandardError());
-                return errors.contains(QLatin1Char('\n')) || program.state() == QProcess::NotRunning;
+                return errors.contains(QLatin1Char('\n'))
+                    || program.state() == QProcess::NotRunning;
             },
             30000));
-        QVERIFY2(errors.startsWith(QStringLiteral("Mnemora: the font \"Carlito\" (Debian's "
-                                                  "fonts-crosextra-carlito) is missing; its text is "
-                                                  "shown in \"DejaVu")),
-                 qPrintable(errors));
+        QVERIFY2(
+            errors.startsWith(QStringLiteral("Mnemora: the font \"Carlito\" (Debian's "
+                                             "fonts-crosextra-carlito) is missing; its text is "
+                                             "shown in \"DejaVu")),
+            qPrintable(errors));
         QCOMPARE(program.state(), QProcess::Running);
     }
 

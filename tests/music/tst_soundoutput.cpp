@@ -13,8 +13,8 @@
 #include "audio/MediaPlayer.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -297,8 +297,9 @@ class TestSoundOutput : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLatin1(serverAddress()));
         pactl.setProcessEnvironment(env);
-        pactl.start(QStringLiteral("pactl"),
-                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        pactl.start(
+            QStringLiteral("pactl"),
+            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
         if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
             return -1;
         return int(pactl.readAllStandardOutput().count('\n'));
@@ -308,8 +309,8 @@ class TestSoundOutput : public QObject {
     qint64 firstSoundAfter(qint64 since) const
     {
         const Heard heard = analyse(m_recorder.samples(), m_recorder.arrivals());
-        for (qint64 b = std::max<qint64>(0, heard.blockAt(since)); b < qint64(heard.sounding.size());
-             ++b) {
+        for (qint64 b = std::max<qint64>(0, heard.blockAt(since));
+             b < qint64(heard.sounding.size()); ++b) {
             if (heard.sounding[size_t(b)])
                 return b;
         }
@@ -338,8 +339,9 @@ class TestSoundOutput : public QObject {
               "player at %.0f ms",
               soundAt - back, heardAt, playerAt);
         QVERIFY2(soundAt - back <= 2000, qPrintable(QString::number(soundAt - back)));
-        QVERIFY2(std::abs(heardAt - playerAt) <= 300,
-                 qPrintable(QStringLiteral("heard %1 ms, player %2 ms").arg(heardAt).arg(playerAt)));
+        QVERIFY2(
+            std::abs(heardAt - playerAt) <= 300,
+            qPrintable(QStringLiteral("heard %1 ms, player %2 ms").arg(heardAt).arg(playerAt)));
     }
 
     void killServer()
@@ -520,13 +522,19 @@ private slots:
         // Asked until the music is heard again; never two streams meanwhile.
         int most = 0;
         int now = -1;
-        QVERIFY(QTest::qWaitFor(
+        const bool settled = QTest::qWaitFor(
             [&] {
                 now = streams();
                 most = std::max(most, now);
                 return now == 1 && firstSoundAfter(thawed + 100) >= 0;
             },
-            15000));
+            15000);
+        QVERIFY2(settled,
+                 qPrintable(QStringLiteral("%1 stream(s) of the game on the server, at "
+                                           "most %2; music heard again: %3")
+                                .arg(now)
+                                .arg(most)
+                                .arg(firstSoundAfter(thawed + 100) >= 0)));
         qInfo("at most %d stream(s) after the server answered again", most);
         QCOMPARE(most, 1);
         player.stop();
