@@ -55,11 +55,16 @@ QString connectionFailure(const QString& fatal)
             .arg(name, available.isEmpty() ? QStringLiteral("none") : available);
     }
     for (const HeldMessage& m : held) {
-        if (m.text.contains(QLatin1String("could not connect to display"))) {
-            return QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show "
-                                  "its windows, and could not connect to the X display \"%1\".")
-                .arg(qEnvironmentVariable("DISPLAY"));
-        }
+        QString display;
+        if (m.text.contains(QLatin1String("could not connect to display")))
+            display = QStringLiteral("X display \"%1\"").arg(qEnvironmentVariable("DISPLAY"));
+        else if (m.text.contains(QLatin1String("Failed to create wl_display")))
+            display = QStringLiteral("Wayland display");
+        else
+            continue;
+        return QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show its "
+                              "windows, and could not connect to the %1.")
+            .arg(display);
     }
     return QStringLiteral("Mnemora cannot show its windows: %1")
         .arg(fatal.section(QLatin1Char('\n'), 0, 0));

@@ -117,6 +117,11 @@ private slots:
             << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4093"} << noDesktop;
         QTest::newRow("Wayland asked for, none there")
             << QStringList{"QT_QPA_PLATFORM=wayland"} << noDesktop;
+        // A descriptor that is not open: found, and gone when Qt connects.
+        QTest::newRow("a display that goes away as Qt connects")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET=99"}
+            << "Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and "
+               "could not connect to the Wayland display.";
         QTest::newRow("a platform Qt does not have")
             << QStringList{"QT_QPA_PLATFORM=bogus"}
             << "Mnemora cannot show its windows: QT_QPA_PLATFORM names the platform \"bogus\", "
