@@ -41,7 +41,7 @@ public:
 
 // An output on the desktop's sound server (PulseAudio, or PipeWire's
 // PulseAudio service). While there is none, or after it went away, the
-// output tries again every few seconds, on its own thread.
+// output tries again every second, on its own thread.
 std::unique_ptr<SoundOutput> createDefaultSoundOutput();
 
 // For tests: what createDefaultSoundOutput() makes instead; an empty

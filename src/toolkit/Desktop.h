@@ -18,7 +18,9 @@ namespace tk::desktop {
 // When Qt is left to choose its platform and only a Wayland display is
 // there, it is told to use Wayland. A platform named by QT_QPA_PLATFORM
 // other than X11 or Wayland (offscreen, vnc, ...) is taken as found. An X
-// display found stays connected until releaseDisplayProbe().
+// display that turns the connection down is asked again for up to 200 ms
+// (one that is resetting does so for a moment); one found stays connected
+// until releaseDisplayProbe().
 bool findDisplay();
 
 // Lets go of the connection findDisplay() kept, once Qt has connected.
