@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -165,9 +167,19 @@ private slots:
     // the program names the face that is missing and goes on.
     void aMissingFaceIsNamedAndTheGameGoesOn()
     {
+        // A folder of fonts other than Carlito: fontconfig's own package
+        // brings one of these.
+        QString fonts;
+        for (const char* folder :
+             {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
+              "/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/freefont"}) {
+            if (fonts.isEmpty() && QFileInfo(QString::fromLatin1(folder)).isDir())
+                fonts = QString::fromLatin1(folder);
+        }
+        if (fonts.isEmpty())
+            QSKIP("none of the usual fonts other than Carlito is installed");
         QTemporaryDir runtime;
-        QVERIFY(
-            writeFontConfig(runtime.path(), QStringLiteral("/usr/share/fonts/truetype/dejavu")));
+        QVERIFY(writeFontConfig(runtime.path(), fonts));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -188,11 +200,14 @@ private slots:
                     || program.state() == QProcess::NotRunning;
             },
             30000));
-        QVERIFY2(
-            errors.startsWith(QStringLiteral("Mnemora: the font \"Carlito\" (Debian's "
-                                             "fonts-crosextra-carlito) is missing; its text is "
-                                             "shown in \"DejaVu")),
-            qPrintable(errors));
+        // Named, and the face drawn instead named too.
+        static const QRegularExpression said(
+            QStringLiteral("^Mnemora: the font \"Carlito\" \\(Debian's fonts-crosextra-carlito\\) "
+                           "is missing; its text is shown in \"([^\"]+)\" instead, and some of it "
+                           "may not fit\\.\n"));
+        const QRegularExpressionMatch match = said.match(errors);
+        QVERIFY2(match.hasMatch() && match.captured(1) != QLatin1String("Carlito"),
+                 qPrintable(errors));
         QCOMPARE(program.state(), QProcess::Running);
     }
 
