@@ -24,7 +24,7 @@
 
 #include <pulse/simple.h>
 
-#include <signal.h>
+#include <csignal>
 
 #include <array>
 #include <atomic>
@@ -332,9 +332,9 @@ class TestSoundOutput : public QObject {
         const Heard heard = analyse(m_recorder.samples(), m_recorder.arrivals());
         const qint64 soundAt = heard.endOf(first) - 10;
         // The player at the middle of the first 100 ms of sound.
-        const double playerAt = double(position - (asked - (soundAt + 50)));
+        const auto playerAt = double(position - (asked - (soundAt + 50)));
         const double heardAt =
-            chirpPositionMs(m_recorder.samples(), size_t(first) * kBlock, 10 * kBlock);
+            chirpPositionMs(m_recorder.samples(), size_t(first) * kBlock, size_t(10) * kBlock);
         qInfo("heard again %lld ms after the server came back; %.0f ms into the piece, the "
               "player at %.0f ms",
               soundAt - back, heardAt, playerAt);
