@@ -478,9 +478,9 @@ void TestAssets::music()
     QCOMPARE(dataSize % blockAlign, 0u);
 
     const double seconds = double(dataSize) / byteRate;
-    // Long enough that the 150-second replay tick starts it again after less
-    // than 10 s of silence.
-    QVERIFY2(seconds >= 140.0 && seconds <= 148.0, qPrintable(QString::number(seconds)));
+    // Long enough that the 150-second replay tick starts it again after a
+    // breath, not a long silence (tst_piece measures the silence itself).
+    QVERIFY2(seconds >= 148.0 && seconds <= 150.0, qPrintable(QString::number(seconds)));
 
     // Not clipped, not silent, and it starts and ends at silence so that the
     // repeat does not click.

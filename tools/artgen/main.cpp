@@ -95,7 +95,9 @@ void writeIcons(const QString& out)
 
 void writeMusic(const QString& out)
 {
-    const auto samples = synth::render(tune::score(), tune::length(), 0.85f);
+    // Played on both channels of a stereo desktop it measures -18 LUFS, the
+    // level of a quiet game's music, and peaks well below full scale.
+    const auto samples = synth::render(tune::score(), tune::length(), -18.0, -1.5);
     writers::bytes(out + QStringLiteral("/music1.wav"),
                    writers::wav(samples, synth::SampleRate, 1));
 }
