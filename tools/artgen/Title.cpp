@@ -123,9 +123,9 @@ QImage draw(int ratio)
     style.rimColour = rgb(70, 80, 28);
     style.rimAmount = 0.9f;
     style.face = letterMarble;
-    style.side = [](float, float, float facing) {
-        return scale(rgb(96, 106, 38), 0.78f + 0.28f * facing);
-    };
+    style.side = [](float, float) { return rgb(96, 106, 38); };
+    style.sideShade = 0.78f;
+    style.sideFacing = 0.28f;
     style.sideFalloff = 0.4f;
     style.shadowX = 5.0f * static_cast<float>(u);
     style.shadowY = 6.0f * static_cast<float>(u);
