@@ -90,8 +90,7 @@ QIcon windowIcon()
         QIcon made(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
         made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
         for (const int size : {16, 22, 24, 44, 48, 96, 128})
-            made.addPixmap(
-                QPixmap::fromImage(resource(QStringLiteral("mnemora%1.png").arg(size))));
+            made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora%1.png").arg(size))));
         return made;
     }));
     return *icon;

@@ -366,14 +366,13 @@ void TestAssets::facesWholeWithinAMargin()
             }
         }
     }
-    QVERIFY2(darkest >= 228, qPrintable(QStringLiteral("grey %1 at %2, %3")
-                                            .arg(darkest)
-                                            .arg(where.x())
-                                            .arg(where.y())));
+    QVERIFY2(
+        darkest >= 228,
+        qPrintable(QStringLiteral("grey %1 at %2, %3").arg(darkest).arg(where.x()).arg(where.y())));
     for (int side = 0; side < 4; ++side) {
-        const double mean =
-            sides[side] / (margin * (side % 2 ? face.width() : face.height()));
-        QVERIFY2(mean >= 250.0, qPrintable(QStringLiteral("side %1: mean grey %2").arg(side).arg(mean)));
+        const double mean = sides[side] / (margin * (side % 2 ? face.width() : face.height()));
+        QVERIFY2(mean >= 250.0,
+                 qPrintable(QStringLiteral("side %1: mean grey %2").arg(side).arg(mean)));
     }
 }
 

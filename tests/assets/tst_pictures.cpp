@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,8 +116,7 @@ void TestPictures::windowIcon()
     // Every size a title bar, task bar or switcher asks for, from 16 to 64
     // pixels, and twice those for dense screens.
     QList<QSize> sizes = icon.availableSizes();
-    std::sort(sizes.begin(), sizes.end(),
-              [](QSize a, QSize b) { return a.width() < b.width(); });
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QList<QSize> wanted;
     for (const int n : {16, 22, 24, 32, 44, 48, 64, 96, 128})
         wanted << QSize(n, n);

@@ -94,7 +94,8 @@ public:
         const double vb = std::pow(vh, 0.4996667741545416);
         double a0 = 1 + k / q + k * k;
         Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
-                     (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+                     (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
+                     (1 - k / q + k * k) / a0};
         k = std::tan(pi * 38.13547087602444 / rate);
         q = 0.5003270373238773;
         a0 = 1 + k / q + k * k;
@@ -162,8 +163,7 @@ double pitchNear(const std::vector<double>& x, std::size_t first, std::size_t le
         }
         power[std::size_t(c + Span)] = std::log(std::norm(sum) + 1e-30);
     }
-    const auto best =
-        int(std::max_element(power.begin() + 1, power.end() - 1) - power.begin());
+    const auto best = int(std::max_element(power.begin() + 1, power.end() - 1) - power.begin());
     const double l = power[std::size_t(best - 1)];
     const double m = power[std::size_t(best)];
     const double r = power[std::size_t(best + 1)];
@@ -303,11 +303,12 @@ void TestPiece::heldNotesStayInTune()
         ++tracked;
         const double off = std::max(std::fabs(low), std::fabs(high));
         widest = std::max(widest, off);
-        QVERIFY2(off <= 15.0, qPrintable(QStringLiteral("note %1 at %2 s strays %3 to %4 cents")
-                                             .arg(n.midi)
-                                             .arg(n.start)
-                                             .arg(low)
-                                             .arg(high)));
+        QVERIFY2(off <= 15.0,
+                 qPrintable(QStringLiteral("note %1 at %2 s strays %3 to %4 cents")
+                                .arg(n.midi)
+                                .arg(n.start)
+                                .arg(low)
+                                .arg(high)));
     }
     qInfo("%d held notes tracked, widest departure %.1f cents", tracked, widest);
     QVERIFY(tracked >= 10);

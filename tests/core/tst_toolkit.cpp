@@ -24,8 +24,8 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace {

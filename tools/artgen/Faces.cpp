@@ -62,8 +62,8 @@ Rgb wood(float x, float y, std::uint32_t seed, float angle)
     const float streak = fractalNoise(along * 0.012f, across * 0.22f, 2, seed + 13u);
     const Rgb light = rgb(247, 222, 166);
     const Rgb deep = rgb(196, 138, 66);
-    float amount = late * dark * 0.8f + fibre * 0.45f + std::max(0.0f, streak - 0.58f) * 0.9f
-        + f * 0.12f;
+    float amount =
+        late * dark * 0.8f + fibre * 0.45f + std::max(0.0f, streak - 0.58f) * 0.9f + f * 0.12f;
     amount = std::clamp(amount, 0.0f, 1.0f);
     return mix(light, deep, amount);
 }
@@ -132,10 +132,9 @@ QImage draw(int k, int ratio)
     // here it grows with the face, so that every numeral takes the same
     // share of its picture.
     const double margin = 4.0 * s;
-    const QRectF room(QPointF(margin + std::max(0.0, reach - shadowX),
-                              margin + std::max(0.0, reach - shadowY)),
-                      QPointF(w - margin - extrudeX - shadowX - reach,
-                              h - margin - extrudeY - shadowY - reach));
+    const QRectF room(
+        QPointF(margin + std::max(0.0, reach - shadowX), margin + std::max(0.0, reach - shadowY)),
+        QPointF(w - margin - extrudeX - shadowX - reach, h - margin - extrudeY - shadowY - reach));
 
     // Every numeral stands the full height of its room, so all look the
     // same size on the board; digits are narrowed where the room is narrow

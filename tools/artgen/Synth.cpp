@@ -298,8 +298,8 @@ std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds,
                                  + " dBFS at the loudness wanted");
     std::vector<std::int16_t> out(total);
     for (std::size_t i = 0; i < total; ++i)
-        out[i] = static_cast<std::int16_t>(
-            std::clamp(std::lround(mixed[i] * 32767.0), -32767L, 32767L));
+        out[i] =
+            static_cast<std::int16_t>(std::clamp(std::lround(mixed[i] * 32767.0), -32767L, 32767L));
     return out;
 }
 

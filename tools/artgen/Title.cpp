@@ -45,13 +45,13 @@ float smoothstep(float a, float b, float x)
 // never turns it back (its slope stays below the steady rise), so the
 // veins wander and swell but never close into rings or islands.
 struct Veins {
-    float angle;        // direction of the veins, radians from the x axis
-    float spacing;      // pixels between neighbouring veins, on average
-    float bend;         // pixels the veins wander across their direction
-    float bendScale;    // pixels over which they wander
-    float width;        // typical half-width in pixels
-    float widthSpread;  // how much the width swells and thins along a vein
-    float presence;     // share of the veins that show at all
+    float angle;       // direction of the veins, radians from the x axis
+    float spacing;     // pixels between neighbouring veins, on average
+    float bend;        // pixels the veins wander across their direction
+    float bendScale;   // pixels over which they wander
+    float width;       // typical half-width in pixels
+    float widthSpread; // how much the width swells and thins along a vein
+    float presence;    // share of the veins that show at all
     std::uint32_t seed;
 
     // The position along the veins and the field across them, which grows
@@ -63,8 +63,7 @@ struct Veins {
         along = x * ca + y * sa;
         const float across = -x * sa + y * ca;
         field = across + (fractalNoise(x / bendScale, y / bendScale, 2, seed) - 0.5f) * 2.0f * bend
-            + std::sin(along / (bendScale * 0.45f) + static_cast<float>(seed % 11u)) * bend
-                * 0.15f;
+            + std::sin(along / (bendScale * 0.45f) + static_cast<float>(seed % 11u)) * bend * 0.15f;
     }
 
     // How strongly a vein covers (x, y), 0..1; `widen` times as wide for
@@ -78,18 +77,17 @@ struct Veins {
         const float distance = std::fabs(field - index * spacing);
         const auto vein = static_cast<std::int32_t>(index);
         // Each vein its own strength; some not there at all.
-        const float strength =
-            static_cast<float>(hash(vein, 1, seed) % 1000u) / 1000.0f;
+        const float strength = static_cast<float>(hash(vein, 1, seed) % 1000u) / 1000.0f;
         if (strength > presence)
             return 0.0f;
         const float weight = 0.35f + 0.65f * strength / presence;
         // Along the vein it swells, thins and fades in and out.
         const float swell =
             fractalNoise(along / 45.0f, static_cast<float>(vein) * 7.3f, 2, seed + 1u);
-        const float w =
-            widen * width * std::max(0.25f, 1.0f + (swell - 0.5f) * 2.0f * widthSpread);
-        const float fade = smoothstep(
-            0.2f, 0.55f, fractalNoise(along / 90.0f, static_cast<float>(vein) * 3.1f, 2, seed + 2u));
+        const float w = widen * width * std::max(0.25f, 1.0f + (swell - 0.5f) * 2.0f * widthSpread);
+        const float fade =
+            smoothstep(0.2f, 0.55f,
+                       fractalNoise(along / 90.0f, static_cast<float>(vein) * 3.1f, 2, seed + 2u));
         return weight * fade * std::exp(-(distance * distance) / (w * w));
     }
 };

@@ -172,10 +172,9 @@ double length()
 std::vector<Section> sections()
 {
     return {
-        {"opening", 0.0, 4 * Bar},      {"A", 4 * Bar, 12 * Bar},
-        {"A'", 12 * Bar, 20 * Bar},     {"B", 20 * Bar, 28 * Bar},
-        {"C", 28 * Bar, 36 * Bar},      {"A''", 36 * Bar, 44 * Bar},
-        {"B'", 44 * Bar, 52 * Bar},     {"close", 52 * Bar, length()},
+        {"opening", 0.0, 4 * Bar},  {"A", 4 * Bar, 12 * Bar},      {"A'", 12 * Bar, 20 * Bar},
+        {"B", 20 * Bar, 28 * Bar},  {"C", 28 * Bar, 36 * Bar},     {"A''", 36 * Bar, 44 * Bar},
+        {"B'", 44 * Bar, 52 * Bar}, {"close", 52 * Bar, length()},
     };
 }
 
@@ -232,8 +231,8 @@ std::vector<Note> score()
             if (quiet(b)) {
                 // The quiet part: the root and the tenth plucked on the beat,
                 // the bass once a half bar, and the pad.
-                notes.push_back({h0, Beat * 0.9, static_cast<double>(root3),
-                                 touch(0.8f) * level, Voice::Pluck});
+                notes.push_back({h0, Beat * 0.9, static_cast<double>(root3), touch(0.8f) * level,
+                                 Voice::Pluck});
                 notes.push_back({h0 + Beat, Beat * 0.9, static_cast<double>(third),
                                  touch(0.7f) * level, Voice::Pluck});
                 for (const int p : {root3 + 12, third, fifth + 12})
