@@ -566,8 +566,8 @@ void TestAssets::music()
 
     const double seconds = double(dataSize) / byteRate;
     // Long enough that the 150-second replay tick starts it again after a
-    // breath, not a long silence (tst_piece measures the silence itself).
-    QVERIFY2(seconds >= 148.0 && seconds <= 150.0, qPrintable(QString::number(seconds)));
+    // breath, short enough that the tick finds it ended (tst_piece).
+    QVERIFY2(seconds >= 148.0 && seconds <= 148.1, qPrintable(QString::number(seconds)));
 
     // Not clipped, not silent, and it starts and ends at silence so that the
     // repeat does not click.

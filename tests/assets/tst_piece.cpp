@@ -207,13 +207,17 @@ void TestPiece::meterReadsAToneRight()
 }
 
 // Played from its start on a replay tick every 150 s, the piece must not
-// leave the player with a long silence: it lasts 148 to 150 s and sounds
-// (above -60 dBFS) until at most 1.5 s before its end.
+// leave the player with a long silence: it lasts 148 s and sounds (above
+// -60 dBFS) until at most 1.5 s before its end. Not longer: the player
+// counts it as ended only once its last frame has been heard, up to about
+// 1.5 s after the file's length, and a tick that finds it still playing
+// leaves it be until the next one (a piece of 148.5 s, recorded from a
+// sound server, was followed by 153 s of silence).
 void TestPiece::fillsTheReplayInterval()
 {
     const auto& x = m_sound.mono;
     const double seconds = double(x.size()) / m_sound.rate;
-    QVERIFY2(seconds >= 148.0 && seconds <= 150.0, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds >= 148.0 && seconds <= 148.1, qPrintable(QString::number(seconds)));
 
     const auto window = std::size_t(m_sound.rate / 20); // 50 ms
     std::size_t lastSound = 0;

@@ -22,13 +22,19 @@ using synth::Voice;
 // on the beat; the theme again, doubled an octave lower (A''), the fullest
 // part; the middle part again (B'); and a close that slows into the broken
 // chords of the opening and a long last chord, so that the next start
-// follows on from it. With its last chord the piece lasts 148.5 s, and
-// sounds until shortly before its end: the replay tick, every 150 s,
-// starts it again after a breath, not after a long silence.
+// follows on from it. With its last chord the piece lasts 148 s and
+// sounds until shortly before its end, so the replay tick, every 150 s,
+// starts it again after a breath, not after a long silence. It must not be
+// longer: the player counts the piece as ended once its last frame has been
+// heard, which comes up to about 1.5 s after the file's length (the start
+// waits for the first paint and the sound server, and the server holds up
+// to a second of sound), and a tick that finds it still playing lets it be
+// until the next tick, 150 s later. At 148.5 s a recording heard exactly
+// that.
 constexpr double Beat = 60.0 / 96.0;
 constexpr double Bar = 4.0 * Beat;
 constexpr int Bars = 58;
-constexpr double Ring = 3.5; // seconds the last chord rings after the last bar
+constexpr double Ring = 3.0; // seconds the last chord rings after the last bar
 
 // The score is laid out by hand, a bar or a phrase a line.
 // clang-format off
@@ -221,7 +227,7 @@ std::vector<Note> score()
                 for (const int p : {root3, fifth, octave, third})
                     notes.push_back({h0, 2.6, static_cast<double>(p), 0.8f * level, Voice::Pluck});
                 for (const int p : {root3 + 12, third, fifth + 12})
-                    notes.push_back({h0, 4.6, static_cast<double>(p), 0.9f * level, Voice::Pad});
+                    notes.push_back({h0, 4.8, static_cast<double>(p), 0.9f * level, Voice::Pad});
                 notes.push_back(
                     {h0, 3.4, static_cast<double>(chord.root), 0.9f * level, Voice::Bass});
                 notes.push_back({h0, 0.1, 36.0, 0.8f * level, Voice::Kick});
