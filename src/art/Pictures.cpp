@@ -82,11 +82,15 @@ QIcon windowIcon()
     // start-up and never shown, and desktops that draw no window icons,
     // never do.
     static const QIcon* const icon = new QIcon(tk::deferredIcon([] {
-        // Both sizes, whatever the screens: Qt hands the window manager
-        // every size an icon has, and picks the one that fits where it
-        // draws it.
+        // Every size, whatever the screens: Qt hands the window manager
+        // every size an icon has, and it picks the one that fits where it
+        // draws it, so a title bar's 16 pixels get the face set for 16
+        // pixels rather than the 32-pixel one shrunk. 16 to 64 pixels, and
+        // twice those sizes for dense screens.
         QIcon made(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
         made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
+        for (const int size : {16, 22, 24, 44, 48, 96, 128})
+            made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora%1.png").arg(size))));
         return made;
     }));
     return *icon;

@@ -3,6 +3,8 @@
 
 #include "Startup.h"
 
+#include "art/Pictures.h"
+
 #include "dialogs/Help.h"
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
@@ -136,6 +138,9 @@ int runMnemora(tk::TApplication& app)
         // The name under which docks and task bars find the program's icon
         // and name (on Wayland, the windows' app id).
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mnemora"));
+        // The icon of every window that has none of its own: the end
+        // message, the colour picker and the exception report.
+        QApplication::setWindowIcon(art::windowIcon());
         app.createForm(frmMain);
         app.createForm(frmAbout);
         app.createForm(frmEasy);

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 
+#include "Fonts.h"
 #include "Form.h"
 #include "MessageBox.h"
 
@@ -14,6 +15,11 @@ TApplication::TApplication(int& argc, char** argv)
     // The program ends when its main form closes, not when the last
     // window happens to be gone.
     setQuitOnLastWindowClosed(false);
+    // Every text in the one face of the forms: the menus, message boxes
+    // and the colour picker too, at the size the desktop gives them.
+    QFont font = QApplication::font();
+    font.setFamilies({Fonts::family()});
+    setFont(font);
 }
 
 TApplication::~TApplication()

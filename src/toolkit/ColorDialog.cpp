@@ -3,7 +3,9 @@
 
 #include "ColorDialog.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 
 namespace tk {
 
@@ -12,6 +14,10 @@ bool TColorDialog::execute()
     QColorDialog dialog(m_color);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Plain buttons like the program's own, without the style's pictures.
+    for (const QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttons->buttons())
+            button->setIcon(QIcon());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     m_color = dialog.selectedColor();

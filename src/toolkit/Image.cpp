@@ -5,6 +5,7 @@
 
 #include "Accessible.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace tk {
@@ -29,6 +30,7 @@ void TImage::setPicture(const QImage& picture)
 {
     m_load = nullptr;
     m_picture = picture;
+    m_stretched = QImage();
     update();
 }
 
@@ -36,6 +38,7 @@ void TImage::setPictureLoader(std::function<QImage()> load)
 {
     m_load = std::move(load);
     m_picture = QImage();
+    m_stretched = QImage();
     update();
 }
 
@@ -56,7 +59,22 @@ void TImage::paintEvent(QPaintEvent*)
     // unstretched picture is drawn pixel for pixel all the same.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch) {
-        painter.drawImage(rect(), shown);
+        // Scaled once to the device pixels it covers, with Qt's smooth
+        // scaling, which averages every pixel of the picture under each
+        // pixel of the control: drawing it scaled would sample only four,
+        // and the title picture squeezed 8.7 times into the About window's
+        // corner would lose its fine lines to aliasing.
+        // The device's ratio: a control rendered into a picture (a grab)
+        // paints at that picture's ratio, not its screen's.
+        const QPaintDevice* device = painter.paintEngine()->paintDevice();
+        const qreal ratio = device ? device->devicePixelRatioF() : devicePixelRatioF();
+        const QSize target = (QSizeF(size()) * ratio).toSize();
+        if (m_stretchedFrom != shown.cacheKey() || m_stretched.size() != target) {
+            m_stretched = shown.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_stretched.setDevicePixelRatio(ratio);
+            m_stretchedFrom = shown.cacheKey();
+        }
+        painter.drawImage(rect(), m_stretched);
     } else {
         painter.drawImage(QPoint(0, 0), shown);
     }

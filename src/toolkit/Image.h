@@ -13,7 +13,9 @@ namespace tk {
 // A picture control. Assigning a picture gives the control its own copy
 // (QImage shares the pixels until either side writes, which nothing here
 // does). Without stretching the picture is drawn unscaled from the top-left
-// corner and clipped; with stretching it fills the control exactly. A
+// corner and clipped; with stretching it fills the control exactly, reduced
+// or enlarged smoothly, each pixel of the control the average of the
+// picture's pixels under it. A
 // picture's device pixel ratio is honoured: one of 2 is drawn at half its
 // pixel size, each pixel a device pixel on a screen of ratio 2.
 // Clicks pass through to the control underneath.
@@ -46,6 +48,10 @@ protected:
 
 private:
     mutable QImage m_picture;
+    // The stretched picture as last drawn, at the control's size in device
+    // pixels, and the picture it was made from.
+    QImage m_stretched;
+    qint64 m_stretchedFrom = 0;
     mutable std::function<QImage()> m_load; // empty once loaded
     bool m_stretch = false;
     int m_tag = 0;

@@ -5,6 +5,7 @@
 
 #include "Accessible.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace tk::MessageBox {
@@ -15,6 +16,9 @@ void show(const QString& text, const QString& caption, Icon icon)
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Plain buttons like the program's own, without the style's pictures.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
 }
 

@@ -187,6 +187,9 @@ private slots:
     void jpegFormat();
     void titleMeanColour();
     void facesDistinctAndFilled();
+    void facesWholeWithinAMargin_data();
+    void facesWholeWithinAMargin();
+    void numeralsOfOneHeight();
     void icon();
     void twiceTheSizeIsTheSamePicture_data();
     void twiceTheSizeIsTheSamePicture();
@@ -319,6 +322,90 @@ void TestAssets::facesDistinctAndFilled()
                                     .arg(diff)));
         }
     }
+}
+
+void TestAssets::facesWholeWithinAMargin_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("margin");
+    for (const FaceFile& face : FaceFiles) {
+        const QString file = QString::fromLatin1(face.file);
+        QString twice = file;
+        twice.replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
+        QTest::newRow(face.file) << file << 2;
+        QTest::newRow(qPrintable(twice)) << twice << 4;
+    }
+}
+
+// The figure and its shadow lie whole inside the picture: a band of plain
+// white runs round every side, so nothing is cut off by the picture's edge
+// and the shadow has faded out before it.
+void TestAssets::facesWholeWithinAMargin()
+{
+    QFETCH(QString, file);
+    QFETCH(int, margin);
+    const QImage face = picture(file);
+    QVERIFY(!face.isNull());
+    // White up to the ripples that the compression spreads from the
+    // figure's edge a few pixels in (they stay above grey 228, while the
+    // shadow that ran into the edge was 193 to 201), and white on average
+    // along every side.
+    int darkest = 255;
+    QPoint where;
+    double sides[4] = {};
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const int grey = qGray(face.pixel(x, y));
+            const bool in[4] = {x < margin, y < margin, x >= face.width() - margin,
+                                y >= face.height() - margin};
+            for (int side = 0; side < 4; ++side)
+                sides[side] += in[side] ? grey : 0;
+            if ((in[0] || in[1] || in[2] || in[3]) && grey < darkest) {
+                darkest = grey;
+                where = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(
+        darkest >= 228,
+        qPrintable(QStringLiteral("grey %1 at %2, %3").arg(darkest).arg(where.x()).arg(where.y())));
+    for (int side = 0; side < 4; ++side) {
+        const double mean = sides[side] / (margin * (side % 2 ? face.width() : face.height()));
+        QVERIFY2(mean >= 250.0,
+                 qPrintable(QStringLiteral("side %1: mean grey %2").arg(side).arg(mean)));
+    }
+}
+
+// On the board every face is stretched to the same box, so the numerals
+// look the same size only if each stands the same share of its picture's
+// height: 10 looking smaller than 9 would be a clue of its own.
+void TestAssets::numeralsOfOneHeight()
+{
+    double lowest = 1.0;
+    double highest = 0.0;
+    for (const FaceFile& entry : FaceFiles) {
+        const QImage face = picture(QString::fromLatin1(entry.file));
+        // The wood's rows: well darker than the background, and not just
+        // the shadow's grey (which is neutral, the wood is yellow).
+        int top = face.height();
+        int bottom = -1;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QRgb p = face.pixel(x, y);
+                if (qRed(p) - qBlue(p) > 20) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        const double share = double(bottom - top + 1) / face.height();
+        lowest = std::min(lowest, share);
+        highest = std::max(highest, share);
+    }
+    qInfo("numeral heights %.3f to %.3f of the picture", lowest, highest);
+    // Round digits rise a little above flat ones, as type does.
+    QVERIFY2(highest - lowest <= 0.05,
+             qPrintable(QStringLiteral("%1 to %2").arg(lowest).arg(highest)));
+    QVERIFY(lowest >= 0.75);
 }
 
 void TestAssets::icon()
@@ -478,9 +565,9 @@ void TestAssets::music()
     QCOMPARE(dataSize % blockAlign, 0u);
 
     const double seconds = double(dataSize) / byteRate;
-    // Long enough that the 150-second replay tick starts it again after less
-    // than 10 s of silence.
-    QVERIFY2(seconds >= 140.0 && seconds <= 148.0, qPrintable(QString::number(seconds)));
+    // Long enough that the 150-second replay tick starts it again after a
+    // breath, short enough that the tick finds it ended (tst_piece).
+    QVERIFY2(seconds >= 148.0 && seconds <= 148.1, qPrintable(QString::number(seconds)));
 
     // Not clipped, not silent, and it starts and ends at silence so that the
     // repeat does not click.

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -46,6 +48,8 @@ private slots:
     void fromResources_data();
     void fromResources();
     void windowIcon();
+    void smallIconsSetPixelByPixel_data();
+    void smallIconsSetPixelByPixel();
 
 private:
     QTemporaryDir empty_;
@@ -109,7 +113,14 @@ void TestPictures::windowIcon()
              bytesOf(AssetsDir + QStringLiteral("/pictures/mnemora@2x.png")));
     const QIcon icon = art::windowIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
+    // Every size a title bar, task bar or switcher asks for, from 16 to 64
+    // pixels, and twice those for dense screens.
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QList<QSize> wanted;
+    for (const int n : {16, 22, 24, 32, 44, 48, 64, 96, 128})
+        wanted << QSize(n, n);
+    QCOMPARE(sizes, wanted);
     // At its own size, on a screen of ratio 1, the hand-set 16-colour icon.
     const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
@@ -123,6 +134,55 @@ void TestPictures::windowIcon()
     QCOMPARE(twice.convertToFormat(QImage::Format_ARGB32),
              QImage(AssetsDir + QStringLiteral("/pictures/mnemora@2x.png"))
                  .convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestPictures::smallIconsSetPixelByPixel_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int n : {16, 22, 24, 32})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+// Up to 32 pixels the window icon is not a larger one shrunk (olive
+// outline, grey eyes) but set for its size: every pixel opaque yellow,
+// black or red, or transparent, with a one-pixel black outline round the
+// face, and eyes and mouth in black and red.
+void TestPictures::smallIconsSetPixelByPixel()
+{
+    QFETCH(int, size);
+    const QImage image = art::windowIcon()
+                             .pixmap(QSize(size, size), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb red = qRgb(255, 0, 0);
+    auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < size && y < size && qAlpha(image.pixel(x, y)) == 255;
+    };
+    QMap<QRgb, int> count;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (!opaque(x, y)) {
+                QVERIFY2(qAlpha(p) == 0, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                continue;
+            }
+            QVERIFY2(p == yellow || p == black || p == red,
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            ++count[p];
+            const bool rim =
+                !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
+            if (rim)
+                QVERIFY2(p == black, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(!opaque(0, 0) && !opaque(size - 1, size - 1));
+    // A face: mostly yellow, with its features drawn.
+    QVERIFY(count[yellow] > size * size / 2);
+    QVERIFY(count[red] >= 2);
+    QVERIFY(count[black] > 4 * size);
 }
 
 QTEST_MAIN(TestPictures)

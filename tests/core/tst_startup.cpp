@@ -7,6 +7,7 @@
 #include "MusicFixture.h"
 #include "TestMain.h"
 
+#include "art/Pictures.h"
 #include "dialogs/Help.h"
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
@@ -98,6 +99,15 @@ private slots:
         QTimer::singleShot(0, [] { frmMain->close(); });
         shell::runMnemora(*tk::TApplication::instance());
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Mnemora"));
+    }
+
+    // Windows without an icon of their own (the end message, the colour
+    // picker, the exception report) carry the program's.
+    void windowsWithoutAnIconCarryTheProgramsIcon()
+    {
+        QTimer::singleShot(0, [] { frmMain->close(); });
+        shell::runMnemora(*tk::TApplication::instance());
+        QCOMPARE(QApplication::windowIcon().cacheKey(), art::windowIcon().cacheKey());
     }
 
     // Without a display, with a platform Qt does not have, or with no font

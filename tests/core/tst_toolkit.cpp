@@ -9,17 +9,41 @@
 #include "TestMain.h"
 
 #include "toolkit/Clock.h"
+#include "toolkit/ColorDialog.h"
 #include "toolkit/DeferredIcon.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Timer.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTimer>
+
+namespace {
+
+// The style of a desktop that puts stock pictures on dialog buttons.
+class PicturedButtonsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -185,6 +209,61 @@ private slots:
         QTest::mouseClick(&panel, Qt::LeftButton);
         QCOMPARE(handled, 2);
         QCOMPARE(catcher.boxes.size(), 1);
+    }
+
+    // The standard dialogs the program opens look like its own windows:
+    // they carry its icon (the application's, which start-up sets), their
+    // buttons no stock pictures, even on a desktop whose style gives dialog
+    // buttons pictures, and their text is in the forms' face, as is a
+    // menu's.
+    void standardDialogsLookLikeTheProgram_data()
+    {
+        QTest::addColumn<bool>("colourPicker");
+        QTest::newRow("message box") << false;
+        QTest::newRow("colour picker") << true;
+    }
+
+    void standardDialogsLookLikeTheProgram()
+    {
+        QFETCH(bool, colourPicker);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::yellow);
+        const QIcon icon(picture);
+        QApplication::setWindowIcon(icon);
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new PicturedButtonsStyle(QStyleFactory::create(style)));
+
+        qint64 shownIcon = 0;
+        int buttons = 0;
+        QStringList pictured;
+        QStringList faces;
+        ModalAnswerer answer([&](QWidget* w) {
+            shownIcon = w->windowIcon().cacheKey();
+            for (const QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+                ++buttons;
+                if (!button->icon().isNull())
+                    pictured << button->text();
+            }
+            for (const QWidget* child : w->findChildren<QWidget*>())
+                if (QFontInfo(child->font()).family() != tk::Fonts::family())
+                    faces << QFontInfo(child->font()).family();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        if (colourPicker) {
+            tk::TColorDialog dialog;
+            dialog.execute();
+        } else {
+            tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"),
+                                 QStringLiteral("Mnemora"));
+        }
+        QApplication::setWindowIcon(QIcon());
+        QApplication::setStyle(QStyleFactory::create(style));
+        QCOMPARE(shownIcon, icon.cacheKey());
+        QVERIFY(buttons > 0);
+        QCOMPARE(pictured, QStringList());
+        QCOMPARE(faces, QStringList());
+        QMenu menu;
+        QCOMPARE(QFontInfo(menu.font()).family(), tk::Fonts::family());
     }
 
     void aModalShowReturnsWhenTheFormCloses()

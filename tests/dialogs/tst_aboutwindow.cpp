@@ -28,6 +28,7 @@ private slots:
     void labels_data();
     void labels();
     void pictures();
+    void thumbnailIsAnAreaAverage();
     void panelAndBevelLines();
     void closes_data();
     void closes();
@@ -140,6 +141,84 @@ void TestAboutWindow::pictures()
     QCOMPARE(w.ProgramIcon->picture(), art::titlePicture());
     QVERIFY(!w.Image1->stretch());
     QCOMPARE(w.Image1->picture(), art::musicLogo());
+}
+
+namespace {
+
+// `picture` reduced to `size` by area averaging: each pixel the mean of the
+// picture's pixels under it, those cut by its edges counted by the share
+// they cover.
+QImage areaAverage(const QImage& picture, QSize size)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const double sx = double(source.width()) / size.width();
+    const double sy = double(source.height()) / size.height();
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            double r = 0, g = 0, b = 0, total = 0;
+            for (int v = int(y * sy); v < std::min(source.height(), int(std::ceil((y + 1) * sy)));
+                 ++v) {
+                const double wy = std::min(v + 1.0, (y + 1) * sy) - std::max(double(v), y * sy);
+                for (int u = int(x * sx);
+                     u < std::min(source.width(), int(std::ceil((x + 1) * sx))); ++u) {
+                    const double w =
+                        wy * (std::min(u + 1.0, (x + 1) * sx) - std::max(double(u), x * sx));
+                    const QRgb p = source.pixel(u, v);
+                    r += w * qRed(p);
+                    g += w * qGreen(p);
+                    b += w * qBlue(p);
+                    total += w;
+                }
+            }
+            out.setPixel(x, y, qRgb(qRound(r / total), qRound(g / total), qRound(b / total)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The title picture in the corner, squeezed 8.7 times across and 4.9 times
+// down, is the average of the picture under each of its pixels, not a
+// sample of a few (which breaks the marble's lines into dots and steps the
+// letters). Captured from the shown window as the screen has it (the
+// offscreen platform's screen), at scale factor 1 and 2, where the picture
+// drawn at twice the size is reduced to 130 x 114 device pixels.
+void TestAboutWindow::thumbnailIsAnAreaAverage()
+{
+    TfrmAbout w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const qreal ratio = w.devicePixelRatioF();
+    const QPoint at = w.ProgramIcon->mapTo(w.window(), QPoint(0, 0));
+    QImage window = w.screen()->grabWindow(w.winId()).toImage();
+    // A Wayland client cannot read the screen: there the window paints
+    // itself into a picture the same way.
+    if (window.isNull())
+        window = w.grab().toImage();
+    const QRect device(QPointF(at * ratio).toPoint(), (QSizeF(65, 57) * ratio).toSize());
+    QVERIFY2(window.rect().contains(device),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    const QImage shown = window.copy(device).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = areaAverage(art::titlePicture(), device.size());
+
+    double sum = 0;
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                sum += std::abs(d);
+                worst = std::max(worst, std::abs(d));
+            }
+        }
+    }
+    const double mean = sum / (3.0 * shown.width() * shown.height());
+    qInfo("ratio %g: mean difference %.2f, largest %d", ratio, mean, worst);
+    QVERIFY2(mean <= 1.5 && worst <= 12,
+             qPrintable(QStringLiteral("mean %1, largest %2").arg(mean).arg(worst)));
 }
 
 // The panel's frame (lowered outside, raised inside) and the bevel's one

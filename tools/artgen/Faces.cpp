@@ -29,30 +29,48 @@ constexpr QSize Sizes[Count] = {
 // Drawn at this multiple of the final size, then reduced.
 constexpr int Oversample = 4;
 
-// Light golden wood, sawn along the grain: soft growth rings that wander,
-// fine fibres along them and a few darker streaks.
+float smoothstep(float a, float b, float x)
+{
+    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Light golden wood, sawn along the grain. Growth rings of uneven width
+// wander across the block: each a broad pale band of early wood that
+// darkens into a narrow band of late wood and ends sharply where the next
+// year begins, some years darker than others. Fine fibres run along the
+// rings, with a few broader streaks.
 Rgb wood(float x, float y, std::uint32_t seed, float angle)
 {
     const float ca = std::cos(angle);
     const float sa = std::sin(angle);
     const float along = x * ca + y * sa;
     const float across = -x * sa + y * ca;
-    const float wander = (fractalNoise(along * 0.035f, across * 0.06f, 3, seed) - 0.5f) * 9.0f
-        + std::sin(along * 0.045f + static_cast<float>(seed % 7)) * 2.5f;
+    const float wander = (fractalNoise(along * 0.018f, across * 0.045f, 3, seed) - 0.5f) * 12.0f
+        + std::sin(along * 0.04f + static_cast<float>(seed % 7)) * 2.0f;
     const float t = across + wander;
-    const float ring = 0.5f + 0.5f * std::sin(t * 2.0f * std::numbers::pi_v<float> / 7.5f);
-    const float late = std::pow(ring, 4.0f); // the narrow, darker late wood
-    const float fibre = fractalNoise(along * 0.25f, across * 2.2f, 2, seed + 7u) - 0.5f;
-    const float streak = fractalNoise(along * 0.02f, across * 0.5f, 2, seed + 13u);
-    const Rgb light = rgb(246, 218, 158);
-    const Rgb dark = rgb(205, 152, 78);
-    float amount = late * 0.75f + fibre * 0.35f + std::max(0.0f, streak - 0.6f) * 0.8f;
+    // The ring count runs on unevenly (never backwards: the noise's slope
+    // stays below the steady rate), so the rings are of unequal width.
+    const float years = t / 6.5f + 2.2f * fractalNoise(t * 0.022f, 3.7f, 2, seed + 3u);
+    const float year = std::floor(years);
+    const float f = years - year;
+    const float late = smoothstep(0.45f, 0.88f, f) * (1.0f - smoothstep(0.9f, 0.99f, f));
+    const float dark = 0.55f
+        + 0.45f * static_cast<float>(hash(static_cast<std::int32_t>(year), 5, seed) % 1000u)
+            / 1000.0f;
+    const float fibre = fractalNoise(along * 0.07f, across * 1.3f, 3, seed + 7u) - 0.5f;
+    const float streak = fractalNoise(along * 0.012f, across * 0.22f, 2, seed + 13u);
+    const Rgb light = rgb(247, 222, 166);
+    const Rgb deep = rgb(196, 138, 66);
+    float amount =
+        late * dark * 0.8f + fibre * 0.45f + std::max(0.0f, streak - 0.58f) * 0.9f + f * 0.12f;
     amount = std::clamp(amount, 0.0f, 1.0f);
-    return mix(light, dark, amount);
+    return mix(light, deep, amount);
 }
 
-// The outline of the numeral, in font units, digits set close together.
-QPainterPath numeralPath(int k, qreal gap, QRectF& bounds)
+// The outline of the numeral in font units: its digits, each narrowed to
+// `condense` of its width, with `gap` between them.
+QPainterPath numeralPath(int k, qreal condense, qreal gap)
 {
     const QFont font = fonts::numerals(200);
     const QString text = QString::number(k);
@@ -62,12 +80,24 @@ QPainterPath numeralPath(int k, qreal gap, QRectF& bounds)
         QPainterPath glyph;
         glyph.addText(0.0, 0.0, font, QString(digit));
         const QRectF r = glyph.boundingRect();
-        glyph.translate(x - r.left(), 0.0);
+        glyph = QTransform(condense, 0.0, 0.0, 1.0, x - r.left() * condense, 0.0).map(glyph);
         path.addPath(glyph);
-        x += r.width() + gap;
+        x += r.width() * condense + gap;
     }
-    bounds = path.boundingRect();
     return path;
+}
+
+// Width of the digits' ink side by side, in font units, before narrowing.
+qreal inkWidth(int k)
+{
+    const QFont font = fonts::numerals(200);
+    qreal sum = 0.0;
+    for (const QChar digit : QString::number(k)) {
+        QPainterPath glyph;
+        glyph.addText(0.0, 0.0, font, QString(digit));
+        sum += glyph.boundingRect().width();
+    }
+    return sum;
 }
 
 } // namespace
@@ -86,40 +116,57 @@ QImage draw(int k, int ratio)
     const int u = Oversample * ratio;
     const int w = finalSize.width() * u;
     const int h = finalSize.height() * u;
-    const float s = static_cast<float>(finalSize.height()) / 100.0f; // size of the face's scale
+    const double s = finalSize.height() / 100.0 * u; // the face's scale, in canvas pixels
 
-    // Thickening in font units: rounds the corners without closing the
-    // counters of 6, 8, 9 and 0.
-    const qreal stroke = 9.0;
-    QRectF bounds;
-    const QPainterPath path = numeralPath(k, stroke + 10.0, bounds);
+    // The solid: the extrusion towards the lower right, and the shadow cast
+    // behind it, blurred by three box passes that reach three radii out.
+    const double extrudeX = 5.5 * s;
+    const double extrudeY = 4.5 * s;
+    const double shadowX = 3.0 * s;
+    const double shadowY = 2.5 * s;
+    const int shadowRadius = static_cast<int>(std::lround(1.2 * s));
+    const double reach = 3.0 * shadowRadius + u; // and a pixel for the edge's smoothing
+    // Everything, shadow included, fades out inside a margin of plain white
+    // about 4 pixels wide at the face's own size (3 would do, but the
+    // compression smears a sharp edge a pixel or two). Like every length
+    // here it grows with the face, so that every numeral takes the same
+    // share of its picture.
+    const double margin = 4.0 * s;
+    const QRectF room(
+        QPointF(margin + std::max(0.0, reach - shadowX), margin + std::max(0.0, reach - shadowY)),
+        QPointF(w - margin - extrudeX - shadowX - reach, h - margin - extrudeY - shadowY - reach));
 
-    // Room for the figure: a small margin all round, and the extrusion and
-    // shadow on the right and below.
-    const QRectF glyph = bounds.adjusted(-stroke / 2, -stroke / 2, stroke / 2, stroke / 2);
-    const qreal extrudeX = 7.0 * s * u;
-    const qreal extrudeY = 5.5 * s * u;
-    const qreal margin = 2.5 * s * u;
-    QRectF room(margin, margin, w - 2 * margin - extrudeX - 2.0 * s * u,
-                h - 2 * margin - extrudeY - 1.0 * s * u);
-    // Fill the room, letting the figure be a little wider or narrower than
-    // the typeface draws it but not much.
-    qreal sx = room.width() / glyph.width();
-    qreal sy = room.height() / glyph.height();
-    const qreal widest = 1.45;
-    const qreal narrowest = 0.8;
-    if (sx / sy > widest) {
-        const qreal used = glyph.width() * sy * widest;
-        room.adjust((room.width() - used) / 2, 0, -(room.width() - used) / 2, 0);
-    } else if (sx / sy < narrowest) {
-        const qreal used = glyph.height() * sx / narrowest;
-        room.adjust(0, (room.height() - used) / 2, 0, -(room.height() - used) / 2);
+    // Every numeral stands the full height of its room, so all look the
+    // same size on the board; digits are narrowed where the room is narrow
+    // (and a single one widened a little where it is wide), and two digits
+    // keep a gap wider than the extrusion, so that neither touches the
+    // other. The outline is thickened to round the corners, less where the
+    // digits are narrowed, so that the counters of 0, 6, 8 and 9 stay open.
+    const qreal fullStroke = 8.0; // font units
+    const QRectF digitBox = numeralPath(8, 1.0, 0.0).boundingRect();
+    const int digits = k < 10 ? 1 : 2;
+    qreal stroke = fullStroke;
+    qreal unit = 0.0; // canvas pixels per font unit
+    qreal gap = 0.0;
+    qreal condense = 1.0;
+    for (int round = 0; round < 3; ++round) {
+        unit = room.height() / (digitBox.height() + stroke);
+        gap = digits == 2 ? (extrudeX + 3.5 * s) / unit + stroke : 0.0;
+        condense = std::min(1.4, (room.width() / unit - gap - stroke) / inkWidth(k));
+        stroke = fullStroke * std::clamp(condense * condense, 0.3, 1.0);
     }
-    // Seen slightly from the left: the nearer left side a little taller.
-    const qreal tilt = room.height() * 0.035;
+    const QPainterPath path = numeralPath(k, condense, gap);
+    const QRectF glyph =
+        path.boundingRect().adjusted(-stroke / 2, -stroke / 2, stroke / 2, stroke / 2);
+
+    // Centred across the room; seen slightly from the left, so the nearer
+    // left side stands a little taller.
+    const qreal used = glyph.width() * unit;
+    const QRectF figure(room.left() + (room.width() - used) / 2, room.top(), used, room.height());
+    const qreal tilt = figure.height() * 0.015;
     QPolygonF quad;
-    quad << room.topLeft() << QPointF(room.right(), room.top() + tilt)
-         << QPointF(room.right(), room.bottom() - tilt) << room.bottomLeft();
+    quad << figure.topLeft() << QPointF(figure.right(), figure.top() + tilt)
+         << QPointF(figure.right(), figure.bottom() - tilt) << figure.bottomLeft();
     QPolygonF corners;
     corners << glyph.topLeft() << glyph.topRight() << glyph.bottomRight() << glyph.bottomLeft();
     QTransform transform;
@@ -134,21 +181,23 @@ QImage draw(int k, int ratio)
     style.unit = static_cast<float>(u);
     style.extrudeX = static_cast<float>(extrudeX);
     style.extrudeY = static_cast<float>(extrudeY);
-    style.bevelRadius = static_cast<int>(std::lround(2.2 * s * u));
+    style.bevelRadius = static_cast<int>(std::lround(2.0 * s));
     style.bevelStrength = 5.0f;
     style.bevelContrast = 0.8f;
     style.highlight = 0.35f;
     style.face = [seed, angle](float x, float y) { return wood(x, y, seed, angle); };
-    style.side = [seed, angle](float x, float y, float facing) {
+    // The sides are the same wood, end grain warmer and in less light.
+    style.side = [seed, angle](float x, float y) {
         const Rgb grain = wood(x, y, seed, angle);
-        const Rgb tint = {grain.r * 0.82f, grain.g * 0.66f, grain.b * 0.45f};
-        return scale(tint, 0.72f + 0.22f * facing);
+        return Rgb{grain.r * 0.86f, grain.g * 0.7f, grain.b * 0.48f};
     };
-    style.sideFalloff = 0.22f;
-    style.shadowX = static_cast<float>(5.0 * s * u);
-    style.shadowY = static_cast<float>(3.0 * s * u);
-    style.shadowRadius = static_cast<int>(std::lround(1.6 * s * u));
-    style.shadowOpacity = 0.45f;
+    style.sideShade = 0.74f;
+    style.sideFacing = 0.22f;
+    style.sideFalloff = 0.2f;
+    style.shadowX = static_cast<float>(shadowX);
+    style.shadowY = static_cast<float>(shadowY);
+    style.shadowRadius = shadowRadius;
+    style.shadowOpacity = 0.42f;
     style.shadowColour = rgb(120, 120, 120);
 
     Canvas canvas(w, h, rgb(255, 255, 255));

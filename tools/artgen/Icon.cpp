@@ -48,6 +48,78 @@ constexpr const char* Art[32] = {
         "..........KKKKYYYYKKKK..........",
         "..............KKKK..............",
 };
+
+// The same face set pixel by pixel for the smaller sizes at which window
+// managers and task bars show it, rather than the 32-pixel one shrunk:
+// outline, eyes and smile stay one crisp pixel wide in the three colours.
+constexpr const char* Art16[16] = {
+    ".....KKKKKK.....",
+    "...KKYYYYYYKK...",
+    "..KYYYYYYYYYYK..",
+    ".KYYYYYYYYYYYYK.",
+    ".KYYKKYYYYKKYYK.",
+    "KYYYKKYYYYKKYYYK",
+    "KYYYKKYYYYKKYYYK",
+    "KYYYYYYYYYYYYYYK",
+    "KYYKYYYYYYYYKYYK",
+    "KYKKYYYYYYYYKKYK",
+    "KYYYKYYYYYYKYYYK",
+    ".KYYYKKKKKKYYYK.",
+    ".KYYYYKRRKYYYYK.",
+    "..KYYYYKKYYYYK..",
+    "...KKYYYYYYKK...",
+    ".....KKKKKK.....",
+};
+constexpr const char* Art22[22] = {
+    "........KKKKKK........",
+    "......KKYYYYYYKK......",
+    "....KKYYYYYYYYYYKK....",
+    "...KYYYYYYYYYYYYYYK...",
+    "..KYYYYYYYYYYYYYYYYK..",
+    "..KYYYYKKYYYYKKYYYYK..",
+    ".KYYYYYKKYYYYKKYYYYYK.",
+    ".KYYYYYKKYYYYKKYYYYYK.",
+    "KYYYYYYKKYYYYKKYYYYYYK",
+    "KYYYYYYYYYYYYYYYYYYYYK",
+    "KYYYYYYYYYYYYYYYYYYYYK",
+    "KYYYYKYYYYYYYYYYKYYYYK",
+    "KYYYKKYYYYYYYYYYKKYYYK",
+    "KYYYYKYYYYYYYYYYKYYYYK",
+    ".KYYYYKYYYYYYYYKYYYYK.",
+    ".KYYYYYKKKKKKKKYYYYYK.",
+    "..KYYYYYKRRRRKYYYYYK..",
+    "..KYYYYYYKKKKYYYYYYK..",
+    "...KYYYYYYYYYYYYYYK...",
+    "....KKYYYYYYYYYYKK....",
+    "......KKYYYYYYKK......",
+    "........KKKKKK........",
+};
+constexpr const char* Art24[24] = {
+    ".........KKKKKK.........",
+    ".......KKYYYYYYKK.......",
+    ".....KKYYYYYYYYYYKK.....",
+    "....KYYYYYYYYYYYYYYK....",
+    "...KYYYYYYYYYYYYYYYYK...",
+    "..KYYYYYKYYYYYYKYYYYYK..",
+    "..KYYYYKKKYYYYKKKYYYYK..",
+    ".KYYYYYKKKYYYYKKKYYYYYK.",
+    ".KYYYYYKKKYYYYKKKYYYYYK.",
+    "KYYYYYYYKYYYYYYKYYYYYYYK",
+    "KYYYYYYYYYYYYYYYYYYYYYYK",
+    "KYYYYYYYYYYYYYYYYYYYYYYK",
+    "KYYYYYKYYYYYYYYYYKYYYYYK",
+    "KYYYYKKYYYYYYYYYYKKYYYYK",
+    "KYYYYYKYYYYYYYYYYKYYYYYK",
+    ".KYYYYYKYYYYYYYYKYYYYYK.",
+    ".KYYYYYYKKKKKKKKYYYYYYK.",
+    "..KYYYYYYKRRRRKYYYYYYK..",
+    "..KYYYYYYYKKKKYYYYYYYK..",
+    "...KYYYYYYYYYYYYYYYYK...",
+    "....KYYYYYYYYYYYYYYK....",
+    ".....KKYYYYYYYYYYKK.....",
+    ".......KKYYYYYYKK.......",
+    ".........KKKKKK.........",
+};
 // clang-format on
 
 // The standard 16-colour palette, in its usual order.
@@ -176,6 +248,32 @@ QImage toImage(const writers::Icon16& icon)
             image.setPixel(x, y,
                            icon.transparent[i] ? qRgba(0, 0, 0, 0) : icon.palette[icon.index[i]]);
         }
+    return image;
+}
+
+QImage pixelArt(int size)
+{
+    const char* const* art = nullptr;
+    switch (size) {
+    case 16: art = Art16; break;
+    case 22: art = Art22; break;
+    case 24: art = Art24; break;
+    case 32: art = Art; break;
+    default: return drawSmooth(size);
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            QRgb c = qRgba(0, 0, 0, 0);
+            switch (art[y][x]) {
+            case 'K': c = qRgb(0, 0, 0); break;
+            case 'Y': c = qRgb(255, 255, 0); break;
+            case 'R': c = qRgb(255, 0, 0); break;
+            default: break;
+            }
+            image.setPixel(x, y, c);
+        }
+    }
     return image;
 }
 

@@ -17,6 +17,10 @@ writers::Icon16 pixels();
 // The 16-colour icon as a picture (transparent outside the face).
 QImage toImage(const writers::Icon16& icon);
 
+// The face set pixel by pixel at 16, 22, 24 or 32 pixels (in the three
+// colours, transparent outside); at other sizes drawn smoothly.
+QImage pixelArt(int size);
+
 // The same face drawn smoothly at any size, for the desktop's icon theme.
 QImage drawSmooth(int size);
 

@@ -31,14 +31,15 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
     const float u = style.unit;
 
     // The extruded sides: copies of the front swept back step by step, the
-    // deepest first, each coloured after the outline point it came from.
+    // deepest first, each lit after the outline point it came from and
+    // showing the material where it lies.
     const int steps = std::max(1,
                                static_cast<int>(std::ceil(std::max(std::fabs(style.extrudeX),
                                                                    std::fabs(style.extrudeY)))));
     const float lightLen = std::hypot(style.lightX, style.lightY);
     const float lx = style.lightX / lightLen;
     const float ly = style.lightY / lightLen;
-    Canvas sideColour(w, h);
+    Plane light(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (front.at(x, y) <= 0.0f)
@@ -47,10 +48,24 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
             const float len = std::hypot(g.x, g.y);
             // The outward normal of the outline is against the gradient.
             const float facing = len > 1e-5f ? (-g.x * lx - g.y * ly) / len : 0.0f;
-            sideColour.at(x, y) =
-                style.side(static_cast<float>(x) / u, static_cast<float>(y) / u, facing);
+            light.at(x, y) = style.sideShade + style.sideFacing * facing;
         }
     }
+    // The material only where a side can lie: within the sweep's reach.
+    Plane reach = front;
+    for (int k = 1; k <= steps; ++k) {
+        const int dx = static_cast<int>(std::lround(style.extrudeX * k / steps));
+        const int dy = static_cast<int>(std::lround(style.extrudeY * k / steps));
+        for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
+            for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x)
+                reach.at(x, y) = std::max(reach.at(x, y), front.at(x - dx, y - dy));
+    }
+    Canvas material(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (reach.at(x, y) > 0.0f)
+                material.at(x, y) =
+                    style.side(static_cast<float>(x) / u, static_cast<float>(y) / u);
     Canvas sides(w, h);
     Plane sidesAlpha(w, h);
     for (int k = steps; k >= 1; --k) {
@@ -63,7 +78,7 @@ void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, co
                 const float a = front.at(x - dx, y - dy);
                 if (a <= 0.0f)
                     continue;
-                const Rgb c = scale(sideColour.at(x - dx, y - dy), shade);
+                const Rgb c = scale(material.at(x, y), shade * light.at(x - dx, y - dy));
                 Rgb& p = sides.at(x, y);
                 p = {p.r * (1.0f - a) + c.r * a, p.g * (1.0f - a) + c.g * a,
                      p.b * (1.0f - a) + c.b * a};

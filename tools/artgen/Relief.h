@@ -40,10 +40,14 @@ struct ReliefStyle {
 
     // Colour of the front at a point.
     std::function<Rgb(float x, float y)> face;
-    // Colour of the extruded side just behind the front. (x, y) is the
-    // front's point the side was swept from, `facing` is -1 for sides that
-    // face away from the light up to +1 for sides towards it.
-    std::function<Rgb(float x, float y, float facing)> side;
+    // Material of the extruded sides at a point of the picture: the sides
+    // show what is there, so a grain runs on from the front across them.
+    std::function<Rgb(float x, float y)> side;
+    // Light on the sides: the material is scaled by sideShade + sideFacing *
+    // facing, where `facing` is -1 for sides that face away from the light
+    // up to +1 for sides towards it.
+    float sideShade = 0.75f;
+    float sideFacing = 0.25f;
     // How much darker the side is at the back than at the front.
     float sideFalloff = 0.0f;
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace artgen::synth {
 
@@ -77,6 +79,7 @@ Voicing voicing(Voice voice)
 }
 
 // One sample of a note's tone (before the envelope), t seconds into it.
+// `state` starts at 0 for every note; a voice may keep what it needs there.
 double tone(Voice voice, double f, double t, Random& noise, double& state)
 {
     const double p = TwoPi * f * t;
@@ -84,10 +87,15 @@ double tone(Voice voice, double f, double t, Random& noise, double& state)
     case Voice::Bell: {
         // Two operators at 1:1 with a brightness that fades: a soft,
         // electric-piano-like bell, with a slow gentle vibrato on long notes.
+        // The vibrato bends the frequency by at most 4 cents and the phase
+        // is summed sample by sample from it, so a long note swings no
+        // wider than a short one.
         const double index = 0.35 + 1.6 * std::exp(-t / 0.25);
+        const double depth = std::pow(2.0, 4.0 / 1200.0) - 1.0;
         const double vibrato =
-            0.0025 * std::min(1.0, std::max(0.0, t - 0.35) / 0.5) * std::sin(TwoPi * 5.2 * t);
-        const double q = p * (1.0 + vibrato);
+            depth * std::min(1.0, std::max(0.0, t - 0.35) / 0.5) * std::sin(TwoPi * 5.2 * t);
+        const double q = state;
+        state += TwoPi * f * (1.0 + vibrato) / Rate;
         return std::sin(q + index * std::sin(q)) * 0.8
             + std::sin(2.0 * q) * 0.08 * std::exp(-t / 0.4);
     }
@@ -177,9 +185,77 @@ private:
     std::array<Pass, 2> passes_;
 };
 
+// K-weighting (ITU-R BS.1770): a high shelf modelling the head and a
+// high-pass, as biquads derived for any sample rate from the analogue
+// filters the recommendation's 48 kHz coefficients come from.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double z1 = 0.0;
+    double z2 = 0.0;
+    double run(double x)
+    {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
+
+std::vector<double> kWeighted(const std::vector<double>& in)
+{
+    double k = std::tan(std::numbers::pi * 1681.974450955533 / Rate);
+    double q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1.0 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+                 (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+                 (1.0 - k / q + k * k) / a0};
+    k = std::tan(std::numbers::pi * 38.13547087602444 / Rate);
+    q = 0.5003270373238773;
+    a0 = 1.0 + k / q + k * k;
+    Biquad highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    std::vector<double> out(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i)
+        out[i] = highPass.run(shelf.run(in[i]));
+    return out;
+}
+
 } // namespace
 
-std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds, float peak)
+double stereoLoudness(const std::vector<double>& mono)
+{
+    const std::vector<double> k = kWeighted(mono);
+    // Mean square of blocks of 400 ms every 100 ms; both channels carry
+    // the same signal, so a block's power is twice that of the mono one.
+    const auto block = static_cast<std::size_t>(0.4 * Rate);
+    const auto hop = static_cast<std::size_t>(0.1 * Rate);
+    std::vector<double> powers;
+    for (std::size_t start = 0; start + block <= k.size(); start += hop) {
+        double sum = 0.0;
+        for (std::size_t i = start; i < start + block; ++i)
+            sum += k[i] * k[i];
+        powers.push_back(2.0 * sum / static_cast<double>(block));
+    }
+    auto lufs = [](double power) { return -0.691 + 10.0 * std::log10(power); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0.0;
+        int n = 0;
+        for (const double p : powers)
+            if (p > 0.0 && lufs(p) > gate) {
+                sum += p;
+                ++n;
+            }
+        return n ? sum / n : 0.0;
+    };
+    const double absolute = gatedMean(-70.0);
+    if (absolute <= 0.0)
+        return -HUGE_VAL;
+    return lufs(gatedMean(lufs(absolute) - 10.0));
+}
+
+std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds, double lufs,
+                                 double peakDb)
 {
     const auto total = static_cast<std::size_t>(std::llround(seconds * Rate));
     std::vector<double> dry(total, 0.0);
@@ -199,26 +275,31 @@ std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds,
         }
     }
 
-    Room room;
-    std::vector<double> mixed(total);
-    double loudest = 1e-9;
-    for (std::size_t i = 0; i < total; ++i) {
-        mixed[i] = dry[i] * 0.85 + room.process(dry[i]) * 0.35;
-        loudest = std::max(loudest, std::fabs(mixed[i]));
-    }
-
     // The room's tail is faded over the last half second so that the file
     // ends at silence.
+    Room room;
+    std::vector<double> mixed(total);
     const auto fade = static_cast<std::size_t>(0.5 * Rate);
-    std::vector<std::int16_t> out(total);
-    const double level = peak * 32767.0 / loudest;
     for (std::size_t i = 0; i < total; ++i) {
-        double v = mixed[i] * level;
+        mixed[i] = dry[i] * 0.85 + room.process(dry[i]) * 0.35;
         const std::size_t left = total - 1 - i;
         if (left < fade)
-            v *= static_cast<double>(left) / static_cast<double>(fade);
-        out[i] = static_cast<std::int16_t>(std::clamp(std::lround(v), -32767L, 32767L));
+            mixed[i] *= static_cast<double>(left) / static_cast<double>(fade);
     }
+
+    const double level = std::pow(10.0, (lufs - stereoLoudness(mixed)) / 20.0);
+    double loudest = 0.0;
+    for (double& v : mixed) {
+        v *= level;
+        loudest = std::max(loudest, std::fabs(v));
+    }
+    if (20.0 * std::log10(loudest) > peakDb)
+        throw std::runtime_error("the music peaks at " + std::to_string(20.0 * std::log10(loudest))
+                                 + " dBFS at the loudness wanted");
+    std::vector<std::int16_t> out(total);
+    for (std::size_t i = 0; i < total; ++i)
+        out[i] =
+            static_cast<std::int16_t>(std::clamp(std::lround(mixed[i] * 32767.0), -32767L, 32767L));
     return out;
 }
 

@@ -30,10 +30,17 @@ struct Note {
     Voice voice = Voice::Bell;
 };
 
+// Integrated loudness in LUFS of a mono signal (full scale 1.0) as heard when
+// it is played on both channels of a stereo output: K-weighted, in gated
+// blocks of 400 ms (ITU-R BS.1770).
+double stereoLoudness(const std::vector<double>& mono);
+
 // Renders the notes into a mono buffer of `seconds`, adds a little room
-// (reverberation) and levels it so that the loudest sample peaks at `peak`
-// (0..1) of full scale. Every note starts and ends at silence, and so does
-// the buffer, so nothing clicks, not even when the piece starts again.
-std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds, float peak);
+// (reverberation) and levels it to `lufs` as played in stereo. Every note
+// starts and ends at silence, and so does the buffer, so nothing clicks, not
+// even when the piece starts again. Throws std::runtime_error if a sample
+// would then peak above `peakDb` (dB of full scale).
+std::vector<std::int16_t> render(const std::vector<Note>& notes, double seconds, double lufs,
+                                 double peakDb);
 
 } // namespace artgen::synth

@@ -34,28 +34,90 @@ Rgb ramp(float t, const Rgb* stops, int n)
     return mix(stops[i], stops[i + 1], t - static_cast<float>(i));
 }
 
+float smoothstep(float a, float b, float x)
+{
+    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// A family of roughly parallel veins. Each vein is a level line of a field
+// that rises steadily across the veins and is bent by smooth noise that
+// never turns it back (its slope stays below the steady rise), so the
+// veins wander and swell but never close into rings or islands.
+struct Veins {
+    float angle;       // direction of the veins, radians from the x axis
+    float spacing;     // pixels between neighbouring veins, on average
+    float bend;        // pixels the veins wander across their direction
+    float bendScale;   // pixels over which they wander
+    float width;       // typical half-width in pixels
+    float widthSpread; // how much the width swells and thins along a vein
+    float presence;    // share of the veins that show at all
+    std::uint32_t seed;
+
+    // The position along the veins and the field across them, which grows
+    // by `spacing` from one vein to the next.
+    void place(float x, float y, float& along, float& field) const
+    {
+        const float ca = std::cos(angle);
+        const float sa = std::sin(angle);
+        along = x * ca + y * sa;
+        const float across = -x * sa + y * ca;
+        field = across + (fractalNoise(x / bendScale, y / bendScale, 2, seed) - 0.5f) * 2.0f * bend
+            + std::sin(along / (bendScale * 0.45f) + static_cast<float>(seed % 11u)) * bend * 0.15f;
+    }
+
+    // How strongly a vein covers (x, y), 0..1; `widen` times as wide for
+    // the soft halo round it.
+    float at(float x, float y, float widen = 1.0f) const
+    {
+        float along = 0.0f;
+        float field = 0.0f;
+        place(x, y, along, field);
+        const float index = std::round(field / spacing);
+        const float distance = std::fabs(field - index * spacing);
+        const auto vein = static_cast<std::int32_t>(index);
+        // Each vein its own strength; some not there at all.
+        const float strength = static_cast<float>(hash(vein, 1, seed) % 1000u) / 1000.0f;
+        if (strength > presence)
+            return 0.0f;
+        const float weight = 0.35f + 0.65f * strength / presence;
+        // Along the vein it swells, thins and fades in and out.
+        const float swell =
+            fractalNoise(along / 45.0f, static_cast<float>(vein) * 7.3f, 2, seed + 1u);
+        const float w = widen * width * std::max(0.25f, 1.0f + (swell - 0.5f) * 2.0f * widthSpread);
+        const float fade =
+            smoothstep(0.2f, 0.55f,
+                       fractalNoise(along / 90.0f, static_cast<float>(vein) * 3.1f, 2, seed + 2u));
+        return weight * fade * std::exp(-(distance * distance) / (w * w));
+    }
+};
+
 // Wavy marble of pink, rose and dark red streaks: cloudy rose and pink,
-// crossed by wandering dark red veins and a few pale ones.
+// with broad soft bands of deeper rose, dark red veins of every width and
+// strength, softened by a faint halo, and a few fine pale ones across them.
 Rgb groundMarble(float x, float y)
 {
-    const float pi = std::numbers::pi_v<float>;
-    const float cloud = fractalNoise(x / 90.0f, y / 60.0f, 4, 31u);
+    static const Veins bands{0.32f, 52.0f, 60.0f, 170.0f, 15.0f, 0.7f, 0.85f, 4242u};
+    static const Veins dark{0.30f, 26.0f, 55.0f, 150.0f, 1.4f, 1.0f, 0.8f, 777u};
+    static const Veins branch{0.48f, 70.0f, 40.0f, 110.0f, 2.2f, 0.9f, 0.6f, 2323u};
+    static const Veins pale{-0.10f, 40.0f, 35.0f, 120.0f, 0.9f, 0.8f, 0.6f, 5151u};
+
+    // Clouds of rose and pink drawn out into streaks along the veins.
+    float along = 0.0f;
+    float field = 0.0f;
+    dark.place(x, y, along, field);
+    const float cloud = fractalNoise(along / 150.0f, field / 18.0f, 4, 31u);
     Rgb c =
-        mix(rgb(196, 112, 120), rgb(238, 182, 182), std::clamp(cloud * 1.6f - 0.3f, 0.0f, 1.0f));
+        mix(rgb(192, 100, 112), rgb(244, 194, 194), std::clamp(cloud * 2.0f - 0.5f, 0.0f, 1.0f));
+    c = mix(c, rgb(158, 50, 64), bands.at(x, y) * 0.75f);
+    for (const Veins* v : {&branch, &dark}) {
+        c = mix(c, rgb(140, 40, 56), v->at(x, y, 3.5f) * 0.35f);
+        c = mix(c, rgb(100, 14, 30), v->at(x, y) * 0.9f);
+    }
+    c = mix(c, rgb(252, 222, 220), pale.at(x, y, 2.5f) * 0.25f);
+    c = mix(c, rgb(252, 226, 224), pale.at(x, y) * 0.6f);
 
-    const float warp = fractalNoise(x / 130.0f, y / 90.0f, 4, 4242u);
-    const float bands = x * 0.010f + y * 0.034f + std::sin(x * 0.012f) * 0.7f + warp * 4.0f;
-    const float broad = 0.5f + 0.5f * std::sin(bands * pi);
-    c = mix(c, rgb(160, 52, 66), std::pow(1.0f - broad, 2.2f) * 0.85f);
-    const float vein = std::pow(1.0f - std::fabs(std::sin(bands * pi)), 9.0f);
-    c = mix(c, rgb(104, 16, 32), vein * 0.9f);
-
-    const float warp2 = fractalNoise(x / 70.0f, y / 50.0f, 3, 5151u);
-    const float bands2 = x * 0.021f - y * 0.012f + warp2 * 5.0f;
-    const float pale = std::pow(1.0f - std::fabs(std::sin(bands2 * pi)), 14.0f);
-    c = mix(c, rgb(250, 214, 212), pale * 0.45f);
-
-    const float grain = (fractalNoise(x / 6.0f, y / 4.0f, 2, 99u) - 0.5f) * 14.0f;
+    const float grain = (fractalNoise(x / 6.0f, y / 4.0f, 2, 99u) - 0.5f) * 10.0f;
     return {c.r + grain, c.g + grain, c.b + grain};
 }
 
@@ -123,9 +185,9 @@ QImage draw(int ratio)
     style.rimColour = rgb(70, 80, 28);
     style.rimAmount = 0.9f;
     style.face = letterMarble;
-    style.side = [](float, float, float facing) {
-        return scale(rgb(96, 106, 38), 0.78f + 0.28f * facing);
-    };
+    style.side = [](float, float) { return rgb(96, 106, 38); };
+    style.sideShade = 0.78f;
+    style.sideFacing = 0.28f;
     style.sideFalloff = 0.4f;
     style.shadowX = 5.0f * static_cast<float>(u);
     style.shadowY = 6.0f * static_cast<float>(u);

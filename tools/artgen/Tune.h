@@ -15,4 +15,12 @@ namespace artgen::tune {
 std::vector<synth::Note> score();
 double length();
 
+// The parts of the piece, in order, from its start to its end.
+struct Section {
+    const char* name;
+    double start; // seconds
+    double end;
+};
+std::vector<Section> sections();
+
 } // namespace artgen::tune

@@ -8,7 +8,8 @@
 // writes into <folder> (the repository's assets/ folder):
 //   pictures/title.jpg, pictures/face01.jpg .. face27.jpg, pictures/logo.jpg,
 //   pictures/mnemora.ico, each also drawn at twice its size for dense screens
-//   (title@2x.jpg, face01@2x.jpg, ..., logo@2x.jpg, mnemora@2x.png),
+//   (title@2x.jpg, face01@2x.jpg, ..., logo@2x.jpg, mnemora@2x.png), the
+//   window icon's other sizes (pictures/mnemora16.png .. mnemora128.png),
 //   pictures.qrc (the resource file the game embeds),
 //   music1.wav, contact-sheet.png (the faces at a glance, for reviewers) and
 //   icons/hicolor/... (the icon for the desktop).
@@ -45,12 +46,24 @@ QString faceName(int k, const char* suffix = "")
         .arg(QLatin1String(suffix));
 }
 
+// The window icon's further sizes, beside the 32-pixel icon file and the
+// 64-pixel picture for dense screens: those a title bar or task bar asks
+// for (16 to 48), and twice them for dense screens (32 and 64 are there).
+constexpr int WindowIconSizes[] = {16, 22, 24, 44, 48, 96, 128};
+
+QString iconName(int size)
+{
+    return QStringLiteral("mnemora%1.png").arg(size);
+}
+
 void writeResourceFile(const QString& out)
 {
     QStringList names{QStringLiteral("title.jpg")};
     for (int k = 1; k <= faces::Count; ++k)
         names << faceName(k);
     names << QStringLiteral("logo.jpg") << QStringLiteral("mnemora.ico");
+    for (const int size : WindowIconSizes)
+        names << iconName(size);
     names << QStringLiteral("title@2x.jpg");
     for (int k = 1; k <= faces::Count; ++k)
         names << faceName(k, "@2x");
@@ -84,10 +97,13 @@ void writeIcons(const QString& out)
     // At twice its size the face is drawn smoothly: 16 hand-set colours
     // blown up would look coarse next to the text of a dense screen.
     writers::png(out + QStringLiteral("/pictures/mnemora@2x.png"), icon::drawSmooth(64));
+    // Up to 24 pixels set pixel by pixel, larger ones drawn smoothly.
+    for (const int size : WindowIconSizes)
+        writers::png(out + QStringLiteral("/pictures/") + iconName(size), icon::pixelArt(size));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size);
-        // At its own size the icon is the hand-set 16-colour one.
-        const QImage image = size == 32 ? icon::toImage(icon) : icon::drawSmooth(size);
+        // At 16 and 32 pixels the icon is the one set pixel by pixel.
+        const QImage image = size == 32 ? icon::toImage(icon) : icon::pixelArt(size);
         writers::png(out + dir + QStringLiteral("mnemora.png"), image);
     }
     writers::bytes(out + QStringLiteral("/icons/hicolor/scalable/apps/mnemora.svg"), icon::svg());
@@ -95,7 +111,9 @@ void writeIcons(const QString& out)
 
 void writeMusic(const QString& out)
 {
-    const auto samples = synth::render(tune::score(), tune::length(), 0.85f);
+    // Played on both channels of a stereo desktop it measures -18 LUFS, the
+    // level of a quiet game's music, and peaks well below full scale.
+    const auto samples = synth::render(tune::score(), tune::length(), -18.0, -1.5);
     writers::bytes(out + QStringLiteral("/music1.wav"),
                    writers::wav(samples, synth::SampleRate, 1));
 }
