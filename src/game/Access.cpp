@@ -38,21 +38,28 @@ int boxNumberByName(const QWidget* widget)
     return n >= 1 && n <= BoxCount ? n : 0;
 }
 
-// Tells the reader when a box opens or closes: its name and description
-// change with its face. It also keeps the last two faces opened, which the
-// board's description gives: the second box of a failed turn closes again
-// before a reader can ask the program for its name (the program answers no
-// one during the pause), so this is where the player hears what it showed.
-class FaceWatcher : public QObject {
+// Tells the reader what happens on the board, as it happens: the face of
+// each box opened ("12", or "Box 7: 12" when the box is not the one with the
+// keyboard focus), the result of each turn with the points after it ("pair,
+// 40 points", "no pair, 35 points"), a new deal. What happens within one
+// handler is said as one message ("12, pair, 40 points"), once control is
+// back in an event loop: the pause of a failed turn runs one, so the second
+// face is heard while it shows and the result once the boxes have closed.
+// The names and descriptions of the boxes change with their faces too.
+// It also keeps the last two faces opened, which the board's description
+// gives: the second box of a failed turn closes again soon after it opened.
+// Nothing it says or keeps outlives a deal.
+class Narrator : public QObject {
 public:
-    explicit FaceWatcher(TfrmEasy* form)
+    explicit Narrator(TfrmEasy* form)
         : QObject(form)
         , m_form(form)
     {
-        setObjectName(QStringLiteral("faceWatcher"));
+        setObjectName(QStringLiteral("narrator"));
         for (int n = 1; n <= BoxCount; ++n)
             form->Image(n)->installEventFilter(this);
-        connect(form, &TfrmEasy::dealt, this, [this] { m_lastOpened.clear(); });
+        connect(form, &TfrmEasy::dealt, this, &Narrator::dealt);
+        connect(form, &TfrmEasy::turnEnded, this, &Narrator::turnEnded);
     }
 
     QString lastOpened() const
@@ -62,6 +69,8 @@ public:
         return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
     }
 
+    void sayScore() { say(score()); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -69,12 +78,19 @@ protected:
             return false;
         QObject* box = watched->parent();
         const int n = m_form->boxNumber(box);
-        if (event->type() == QEvent::ShowToParent && n != 0) {
-            m_lastOpened.append(QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
+        if (n == 0)
+            return false;
+        // The faces are shown and hidden as the board is dealt, before any
+        // box is on it; only a box on the board opens and closes.
+        const bool onBoard = !m_form->Panel(n)->isHidden();
+        if (event->type() == QEvent::ShowToParent && onBoard) {
+            const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
+            m_lastOpened.append(face);
             while (m_lastOpened.size() > 2)
                 m_lastOpened.removeFirst();
             QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&board);
+            say(m_form->focusedBox() == n ? QString::number(m_form->Image(n)->tag()) : face);
         }
         QAccessibleEvent name(box, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);
@@ -84,9 +100,61 @@ protected:
     }
 
 private:
+    void dealt()
+    {
+        m_lastOpened.clear();
+        m_pending.clear();
+        tk::forgetAnnouncements(m_form->pnlScore);
+        QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&board);
+        say(QStringLiteral("New game"));
+    }
+
+    void turnEnded(int first, int second)
+    {
+        const bool pair = m_form->Image(first)->visible() && m_form->Image(second)->visible();
+        say(QStringLiteral("%1, %2 points")
+                .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
+                .arg(Points));
+    }
+
+    static QString score()
+    {
+        return QStringLiteral("%1 points, %2 seconds, %3 %4")
+            .arg(Points)
+            .arg(ElapsedSeconds)
+            .arg(Attempts)
+            .arg(Attempts == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
+    }
+
+    // Adds `part` to what is said next, once control is back in an event
+    // loop.
+    void say(const QString& part)
+    {
+        if (!QAccessible::isActive())
+            return;
+        if (m_pending.isEmpty())
+            QMetaObject::invokeMethod(this, &Narrator::flush, Qt::QueuedConnection);
+        m_pending.append(part);
+    }
+
+    void flush()
+    {
+        const QString message = m_pending.join(QStringLiteral(", "));
+        m_pending.clear();
+        tk::announce(m_form->pnlScore, message);
+    }
+
     TfrmEasy* m_form;
     QStringList m_lastOpened;
+    QStringList m_pending;
 };
+
+Narrator* narratorOf(const TfrmEasy* form)
+{
+    return dynamic_cast<Narrator*>(
+        form->findChild<QObject*>(QStringLiteral("narrator"), Qt::FindDirectChildrenOnly));
+}
 
 // Box n: a button in a cell of the board's table.
 class BoxAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
@@ -209,10 +277,8 @@ public:
             return QStringLiteral("Board");
         if (t == QAccessible::Description) {
             const TfrmEasy* form = gameWindow(widget());
-            const auto* faces = form ? dynamic_cast<const FaceWatcher*>(form->findChild<QObject*>(
-                                    QStringLiteral("faceWatcher"), Qt::FindDirectChildrenOnly))
-                                     : nullptr;
-            return faces ? faces->lastOpened() : QString();
+            const Narrator* narrator = form ? narratorOf(form) : nullptr;
+            return narrator ? narrator->lastOpened() : QString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -380,9 +446,15 @@ void installAccess()
     tk::installAccessibleFactory(gameWindowParts);
 }
 
-void announceFaces(TfrmEasy* form)
+void narrate(TfrmEasy* form)
 {
-    new FaceWatcher(form);
+    new Narrator(form);
+}
+
+void sayScore(TfrmEasy* form)
+{
+    if (Narrator* narrator = narratorOf(form))
+        narrator->sayScore();
 }
 
 } // namespace game

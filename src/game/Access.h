@@ -17,7 +17,12 @@ namespace game {
 // Installing twice does nothing more.
 void installAccess();
 
-// Lets the boxes of `form` announce their opening and closing.
-void announceFaces(TfrmEasy* form);
+// Has the screen reader tell the player what happens on the board of
+// `form`: each face opened, the result of each turn with the points, a new
+// deal.
+void narrate(TfrmEasy* form);
+
+// Has the screen reader say the score: points, seconds and attempts.
+void sayScore(TfrmEasy* form);
 
 } // namespace game

@@ -100,7 +100,7 @@ TfrmEasy::TfrmEasy()
     buildBoard();
     buildScoreBar();
     buildMenu();
-    game::announceFaces(this);
+    game::narrate(this);
 
     Timer1 = tk::create<tk::TTimer>(this, "Timer1");
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
@@ -254,6 +254,7 @@ void TfrmEasy::PanelClick(int k)
         Points = 0;
     lblScorePoints->setCaption(Points);
     OpenedBox = 0;
+    emit turnEnded(j, k);
 }
 
 void TfrmEasy::Timer1Timer()
@@ -334,9 +335,19 @@ void TfrmEasy::showEvent(QShowEvent* event)
 
 void TfrmEasy::keyPressEvent(QKeyEvent* event)
 {
+    // The keypad carries a screen reader's commands (Orca's where-am-I is
+    // keypad Enter): none of them may open or move anything here, even when
+    // the reader is too slow to take its key before the program sees it.
+    if (event->modifiers() != Qt::NoModifier) {
+        tk::TForm::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_S) {
+        game::sayScore(this);
+        return;
+    }
     // Until the first deal there is no box to move to or open.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier || Panel(1)->isHidden()) {
+    if (Panel(1)->isHidden()) {
         tk::TForm::keyPressEvent(event);
         return;
     }
@@ -353,7 +364,6 @@ void TfrmEasy::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: to = BoxCount; break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
         // A held key opens one box, as a held mouse button does: its
         // repeats, queued during a failed turn's pause, would otherwise open
         // a box of the next turn.

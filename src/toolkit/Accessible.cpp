@@ -4,6 +4,7 @@
 
 #include "Image.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
@@ -33,8 +34,59 @@ public:
     }
 };
 
+// How many announcements a source keeps readable: enough for a reader
+// that is a few messages behind.
+constexpr int KeptAnnouncements = 4;
+
+// One announcement where Qt has no announcement events: an object of the
+// source's, never among its children as a reader lists them, that a reader
+// meets only through the event of its showing.
+class Announcement : public QObject {
+public:
+    Announcement(QObject* source, const QString& message)
+        : QObject(source)
+        , message(message)
+    {}
+
+    const QString message;
+};
+
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementAccessible(Announcement* announcement)
+        : QAccessibleObject(announcement)
+    {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcement*>(object())->message
+                                      : QString();
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QList<Announcement*> announcements(QObject* source)
+{
+    QList<Announcement*> found;
+    for (QObject* child : source->children()) {
+        if (auto* announcement = dynamic_cast<Announcement*>(child))
+            found.append(announcement);
+    }
+    return found;
+}
+
 QAccessibleInterface* roles(const QString&, QObject* object)
 {
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new AnnouncementAccessible(announcement);
     if (auto* image = qobject_cast<TImage*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto* box = qobject_cast<QMessageBox*>(object))
@@ -56,6 +108,31 @@ void installAccessibleFactory(QAccessible::InterfaceFactory factory)
 void installAccessibleRoles()
 {
     installAccessibleFactory(roles);
+}
+
+void announce(QObject* source, const QString& message)
+{
+    // Without a reader Qt has no bridge to tell: nothing to make.
+    if (!QAccessible::isActive() || !source || message.isEmpty())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    installAccessibleRoles();
+    QList<Announcement*> kept = announcements(source);
+    while (kept.size() >= KeptAnnouncements)
+        delete kept.takeFirst();
+    auto* announcement = new Announcement(source, message);
+    QAccessibleEvent event(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+void forgetAnnouncements(QObject* source)
+{
+    if (source)
+        qDeleteAll(announcements(source));
 }
 
 } // namespace tk

@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 
+class QObject;
+class QString;
+
 namespace tk {
 
 // Adds `factory` to the ones Qt asks for the accessible reading of an
@@ -15,5 +18,18 @@ void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 // is a graphic, named by its accessible name; a message box is an alert,
 // read out when it opens. Installing twice does nothing more.
 void installAccessibleRoles();
+
+// Has the screen reader say `message` now, as an announcement from
+// `source`, when one is listening; nothing happens otherwise. Where Qt has
+// announcement events (6.8 on), it is one; before that it is a notification
+// that shows, the kind of event earlier screen readers speak: a short-lived
+// object of its own for each message, so that a reader that asks for the
+// text late still gets its own message. `source` keeps the last few; they
+// all go with it, or with forgetAnnouncements().
+void announce(QObject* source, const QString& message);
+
+// Forgets what the announcements from `source` said (nothing of them stays
+// readable).
+void forgetAnnouncements(QObject* source);
 
 } // namespace tk
