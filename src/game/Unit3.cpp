@@ -96,6 +96,10 @@ TfrmEasy::TfrmEasy()
               Border::ToolWindow, {697, 501});
     setPosition(Position::ScreenCenter);
     setColor(Navy);
+    // What a screen reader tells of the window, which opens with no box.
+    setAccessibleDescription(
+        QStringLiteral("F1 deals. The arrow keys move between the boxes, Space opens one, S says "
+                       "the score, F3 goes back."));
 
     buildBoard();
     buildScoreBar();

@@ -43,6 +43,10 @@ TfrmMain::TfrmMain()
     Image1 = tk::create<tk::TImage>(client(), "Image1", QRect(0, 0, 561, 281));
     Image1->setPicture(art::titlePicture());
     Image1->setAccessibleName(QStringLiteral("Mnemora"));
+    // What a screen reader tells of the window: how to start and play.
+    setAccessibleDescription(
+        QStringLiteral("F1 starts a game. In the game, F1 deals, the arrow keys move between the "
+                       "boxes, Space opens one, S says the score."));
 
     for (int k = 1; k <= FaceCount; ++k) {
         auto* tall = tk::create<tk::TImage>(client(), QStringLiteral("Tall%1").arg(k));
