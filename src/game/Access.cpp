@@ -7,6 +7,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Sleep.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -208,17 +209,20 @@ public:
         if (action == pressAction()) {
             // Queued as the window system queues a click: the press returns
             // at once to the reader, and the box opens from the event loop,
-            // in order with the player's other input.
-            QPointer<tk::TPanel> panel = form->Panel(m_n);
-            QMetaObject::invokeMethod(
-                panel,
-                [panel] {
-                    if (panel)
-                        panel->click();
-                },
-                Qt::QueuedConnection);
+            // in order with the player's other input (after a pause).
+            tk::TPanel* panel = form->Panel(m_n);
+            tk::postInput(panel, [panel] { panel->click(); });
         } else if (action == setFocusAction()) {
-            form->focusBox(m_n);
+            // Moving the focus draws its frame: not during a pause.
+            if (!tk::isSleeping()) {
+                form->focusBox(m_n);
+                return;
+            }
+            QPointer<TfrmEasy> game = form;
+            tk::postInput(form, [game, n = m_n] {
+                if (game)
+                    game->focusBox(n);
+            });
         }
     }
 

@@ -245,8 +245,9 @@ void TfrmEasy::PanelClick(int k)
     if (Image(j)->tag() == Image(k)->tag()) {
         Points += MatchPoints;
     } else {
-        // Blocks the interface thread on purpose: both faces stay on screen
-        // and no click, repaint or tick is handled until they close.
+        // Holds the game on purpose: both faces stay on screen, and no
+        // click, key, command or tick is handled until they close; the
+        // desktop is still answered meanwhile (tk::Sleep).
         tk::Sleep(MismatchDelay);
         Image(j)->hide();
         Image(k)->hide();
