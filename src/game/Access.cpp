@@ -70,7 +70,7 @@ public:
         return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
     }
 
-    void sayScore() { say(score()); }
+    void sayScore() { say(spokenScore()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -117,15 +117,6 @@ private:
         say(QStringLiteral("%1, %2 points")
                 .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
                 .arg(Points));
-    }
-
-    static QString score()
-    {
-        return QStringLiteral("%1 points, %2 seconds, %3 %4")
-            .arg(Points)
-            .arg(ElapsedSeconds)
-            .arg(Attempts)
-            .arg(Attempts == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
     }
 
     // Adds `part` to what is said next, once control is back in an event
@@ -448,6 +439,15 @@ QAccessibleInterface* gameWindowParts(const QString&, QObject* object)
 void installAccess()
 {
     tk::installAccessibleFactory(gameWindowParts);
+}
+
+QString spokenScore()
+{
+    return QStringLiteral("%1 points, %2 seconds, %3 %4")
+        .arg(Points)
+        .arg(ElapsedSeconds)
+        .arg(Attempts)
+        .arg(Attempts == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
 }
 
 void narrate(TfrmEasy* form)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class TfrmEasy;
 
 namespace game {
@@ -22,7 +24,10 @@ void installAccess();
 // deal.
 void narrate(TfrmEasy* form);
 
-// Has the screen reader say the score: points, seconds and attempts.
+// Has the screen reader say the score, spokenScore().
 void sayScore(TfrmEasy* form);
+
+// The score as a screen reader says it: "35 points, 61 seconds, 3 attempts".
+QString spokenScore();
 
 } // namespace game

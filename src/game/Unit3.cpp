@@ -271,7 +271,10 @@ void TfrmEasy::Timer1Timer()
             return;
     }
     Timer1->setEnabled(false);
-    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"));
+    // A screen reader also says the final score, which a player sees on
+    // the score bar.
+    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"),
+                         tk::MessageBox::Icon::None, game::spokenScore());
 }
 
 void TfrmEasy::Music1Click()

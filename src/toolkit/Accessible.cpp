@@ -15,8 +15,9 @@ namespace tk {
 
 namespace {
 
-// A message box: its caption is its name and its text the description, so a
-// screen reader says both when the alert appears.
+// A message box: its caption is its name. A screen reader reads the text
+// from the label inside, so it is not the alert's description too (a reader
+// would say it twice).
 class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(QMessageBox* box)
@@ -25,12 +26,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const auto* box = static_cast<const QMessageBox*>(widget());
-        switch (t) {
-        case QAccessible::Name: return box->windowTitle();
-        case QAccessible::Description: return box->text();
-        default: return QAccessibleWidget::text(t);
-        }
+        if (t == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
     }
 };
 

@@ -15,8 +15,8 @@ void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 // Tells assistive technology (screen readers, through Qt's accessibility
 // bridge) what Qt cannot guess of the toolkit's controls: a picture control
-// is a graphic, named by its accessible name; a message box is an alert,
-// read out when it opens. Installing twice does nothing more.
+// is a graphic, named by its accessible name; a message box is an alert
+// named by its caption, read out with its text when it opens. Installing twice does nothing more.
 void installAccessibleRoles();
 
 // Has the screen reader say `message` now, as an announcement from

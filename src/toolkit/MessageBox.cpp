@@ -5,15 +5,22 @@
 
 #include "Accessible.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tk::MessageBox {
 
-void show(const QString& text, const QString& caption, Icon icon)
+void show(const QString& text, const QString& caption, Icon icon, const QString& spokenDetail)
 {
     installAccessibleRoles();
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok);
+    if (!spokenDetail.isEmpty()) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text() == text)
+                label->setAccessibleName(text + QLatin1Char(' ') + spokenDetail);
+        }
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -11,7 +11,9 @@ enum class Icon { None, Stop };
 
 // An application-modal message box with one OK button; returns once the
 // player has dismissed it. Other windows take no input meanwhile, while
-// timers keep ticking.
-void show(const QString& text, const QString& caption, Icon icon = Icon::None);
+// timers keep ticking. A screen reader reads the text followed by
+// `spokenDetail`, if given, which the box does not show.
+void show(const QString& text, const QString& caption, Icon icon = Icon::None,
+          const QString& spokenDetail = {});
 
 } // namespace tk::MessageBox

@@ -64,12 +64,19 @@ if [[ -z "${MNEMORA_ORCA_INNER:-}" ]]; then
 fi
 
 # Inside the session. Each helper started here is ended by its id when the
-# script ends.
+# script ends; one that is still there after 5 s (Orca may be) is killed.
 pids=()
 cleanup() {
     local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
     [[ -s $pidfile ]] && pids+=("$(cat "$pidfile")")
-    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
+    ((${#pids[@]})) || return 0
+    kill "${pids[@]}" 2>/dev/null || true
+    all_gone() {
+        local pid
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done
+        return 0
+    }
+    limit=5 poll all_gone || kill -9 "${pids[@]}" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT

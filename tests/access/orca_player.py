@@ -110,7 +110,6 @@ def key(name):
     at = time.time()
     note(f"key {name}")
     subprocess.run(["xdotool", "key", name], check=True)
-    note(f"  typed {time.time() - at:.3f}")
     return at, mark
 
 
@@ -307,15 +306,18 @@ try:
         fail(f"the game had {failed_turns} failed turns; the test needs two, "
              "one of them with where-am-I in its pause")
 
-    # The end, at the clock's next tick: the final score, said once.
+    # The end, at the clock's next tick: the message with the final score,
+    # said once. Return dismisses it and the focus is back on the board.
     mark = ear.mark()
-    _, _, m = ear.wait("the final score", rf".*\b{points} points, (\d+) seconds, {attempts} attempts?\.?.*",
-                       mark, 15)
-    end_marks = ear.mark()
-    time.sleep(0)  # nothing to wait for: the count below is of what was said so far
-    said = ear.said_between(r".*\bpoints, \d+ seconds\b.*", mark, end_marks)
+    ear.wait("the end message with the final score",
+             rf"Congratulations! You did it! {points} points, \d+ seconds, "
+             rf"{attempts} attempts?\.?", mark, 15)
+    ear.wait("the end message's OK button", r"OK push button\.?", mark, 10)
+    at, back = key("Return")
+    ear.wait("the focus back on the board", rf"Box {pos}\b.*", back, 10)
+    said = ear.said_between(r".*Congratulations.*", mark, ear.mark())
     if len(said) != 1:
-        fail(f"the final score was said {len(said)} times: {said}")
+        fail(f"the end message was said {len(said)} times: {said}")
     note(f"game won: {points} points, {attempts} attempts, {pairs} pairs, "
          f"{failed_turns} failed turns")
     print(f"a whole game won by ear: {points} points, {attempts} attempts; "
