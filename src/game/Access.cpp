@@ -123,7 +123,7 @@ private:
     // loop.
     void say(const QString& part)
     {
-        if (!QAccessible::isActive())
+        if (!tk::accessibilityListened())
             return;
         if (m_pending.isEmpty())
             QMetaObject::invokeMethod(this, &Narrator::flush, Qt::QueuedConnection);
@@ -443,11 +443,12 @@ void installAccess()
 
 QString spokenScore()
 {
-    return QStringLiteral("%1 points, %2 seconds, %3 %4")
-        .arg(Points)
-        .arg(ElapsedSeconds)
-        .arg(Attempts)
-        .arg(Attempts == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
+    const auto count = [](std::int32_t n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("%1, %2, %3")
+        .arg(count(Points, "point", "points"), count(ElapsedSeconds, "second", "seconds"),
+             count(Attempts, "attempt", "attempts"));
 }
 
 void narrate(TfrmEasy* form)

@@ -108,11 +108,29 @@ void installAccessibleRoles()
     installAccessibleFactory(roles);
 }
 
+AnnouncementListener& announcementListener()
+{
+    static AnnouncementListener listener;
+    return listener;
+}
+
+bool accessibilityListened()
+{
+    return QAccessible::isActive() || announcementListener();
+}
+
+void setAnnouncementListener(AnnouncementListener listener)
+{
+    announcementListener() = std::move(listener);
+}
+
 void announce(QObject* source, const QString& message)
 {
-    // Without a reader Qt has no bridge to tell: nothing to make.
-    if (!QAccessible::isActive() || !source || message.isEmpty())
+    // Without a reader there is no one to tell: nothing to make.
+    if (!accessibilityListened() || !source || message.isEmpty())
         return;
+    if (const AnnouncementListener& listener = announcementListener())
+        listener(source, message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, message);
     QAccessible::updateAccessibility(&event);

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 class QObject;
 class QString;
 
@@ -18,6 +20,15 @@ void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 // is a graphic, named by its accessible name; a message box is an alert
 // named by its caption, read out with its text when it opens. Installing twice does nothing more.
 void installAccessibleRoles();
+
+// Whether anyone listens to what the program tells assistive technology:
+// Qt's bridge to a screen reader, or the announcement listener below.
+bool accessibilityListened();
+
+// Hears every announcement, besides the screen reader, while it is set (the
+// tests listen so); an empty one stops listening.
+using AnnouncementListener = std::function<void(QObject* source, const QString& message)>;
+void setAnnouncementListener(AnnouncementListener listener);
 
 // Has the screen reader say `message` now, as an announcement from
 // `source`, when one is listening; nothing happens otherwise. Where Qt has
