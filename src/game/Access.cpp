@@ -11,12 +11,19 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QSet>
 
 #include <limits>
 
 namespace game {
 
 namespace {
+
+// Whether a screen reader hears a box's new name from its change event.
+// Qt's bridge sends the new name with the event from Qt 6.8 (before, Orca
+// rejects what it gets), and Orca then says the focused box as it opens:
+// its face needs no announcement of its own.
+constexpr bool NameChangesSpoken = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // The game window that `widget` belongs to, if it is one.
 TfrmEasy* gameWindow(const QWidget* widget)
@@ -46,8 +53,9 @@ int boxNumberByName(const QWidget* widget)
 // handler is said as one message ("12, pair, 40 points"), once control is
 // back in an event loop: the pause of a failed turn runs one, so the second
 // face is heard while it shows and the result once the boxes have closed.
-// The names and descriptions of the boxes change with their faces too.
-// It also keeps the last two faces opened, which the board's description
+// The names and descriptions of the boxes change with their faces too; where
+// a reader hears those changes (NameChangesSpoken) the focused box's face
+// is left to them. It also keeps the last two faces opened, which the board's description
 // gives: the second box of a failed turn closes again soon after it opened.
 // Nothing it says or keeps outlives a deal.
 class Narrator : public QObject {
@@ -59,6 +67,7 @@ public:
         setObjectName(QStringLiteral("narrator"));
         for (int n = 1; n <= BoxCount; ++n)
             form->Image(n)->installEventFilter(this);
+        connect(form, &TfrmEasy::dealing, this, &Narrator::dealing);
         connect(form, &TfrmEasy::dealt, this, &Narrator::dealt);
         connect(form, &TfrmEasy::turnEnded, this, &Narrator::turnEnded);
     }
@@ -72,6 +81,11 @@ public:
 
     void sayScore() { say(spokenScore()); }
 
+    // Whether box n has been opened since the last deal began. A face can
+    // be visible without that: while a deal gives the boxes their new faces
+    // and shows them, before it hides the faces.
+    bool openedThisGame(int n) const { return m_opened.contains(n); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -81,17 +95,23 @@ protected:
         const int n = m_form->boxNumber(box);
         if (n == 0)
             return false;
-        // The faces are shown and hidden as the board is dealt, before any
-        // box is on it; only a box on the board opens and closes.
-        const bool onBoard = !m_form->Panel(n)->isHidden();
+        // A deal shows and hides faces: it shows the boxes, and with them
+        // faces that were never hidden (those of a window's first deal),
+        // then hides every face. Only a box shown outside a deal opens.
+        const bool onBoard = !m_dealing && !m_form->Panel(n)->isHidden();
         if (event->type() == QEvent::ShowToParent && onBoard) {
+            m_opened.insert(n);
             const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
             m_lastOpened.append(face);
             while (m_lastOpened.size() > 2)
                 m_lastOpened.removeFirst();
-            QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&board);
-            say(m_form->focusedBox() == n ? QString::number(m_form->Image(n)->tag()) : face);
+            // The board's description changes without an event: a reader
+            // would say it with every box opened, beside the announcement.
+            const bool focused = m_form->focusedBox() == n;
+            if (!focused)
+                say(face);
+            else if (!NameChangesSpoken)
+                say(QString::number(m_form->Image(n)->tag()));
         }
         QAccessibleEvent name(box, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);
@@ -101,11 +121,18 @@ protected:
     }
 
 private:
-    void dealt()
+    void dealing()
     {
+        m_dealing = true;
+        m_opened.clear();
         m_lastOpened.clear();
         m_pending.clear();
         tk::forgetAnnouncements(m_form->pnlScore);
+    }
+
+    void dealt()
+    {
+        m_dealing = false;
         QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&board);
         say(QStringLiteral("New game"));
@@ -138,6 +165,8 @@ private:
     }
 
     TfrmEasy* m_form;
+    bool m_dealing = false;
+    QSet<int> m_opened;
     QStringList m_lastOpened;
     QStringList m_pending;
 };
@@ -239,14 +268,19 @@ public:
 
 private:
     // The numeral the box shows: its pair number while it is open, since
-    // the faces of pair k show the numeral k; 0 while it is closed.
+    // the faces of pair k show the numeral k; 0 while it is closed, and
+    // while a deal has its face on view without the player having opened
+    // it (Qt tells a reader the names of the boxes the deal shows).
     int shownNumeral() const
     {
         const TfrmEasy* form = gameWindow(widget());
         if (!form || widget()->isHidden())
             return 0;
         const tk::TImage* face = form->Image(m_n);
-        return face && face->visible() ? face->tag() : 0;
+        const Narrator* narrator = narratorOf(form);
+        if (!face || !face->visible() || !narrator || !narrator->openedThisGame(m_n))
+            return 0;
+        return face->tag();
     }
 
     int m_n;

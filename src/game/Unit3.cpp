@@ -186,6 +186,7 @@ void TfrmEasy::buildMenu()
 
 void TfrmEasy::NewGame1Click()
 {
+    emit dealing();
     Attempts = 0;
     ElapsedSeconds = 0;
     Points = 0;

@@ -87,7 +87,8 @@ public:
     QAction* Music1;
 
 signals:
-    // A new game has been dealt.
+    // A new game is about to be dealt, and has been dealt.
+    void dealing();
     void dealt();
     // The turn of boxes `first` and `second` has been settled and scored:
     // both are still open after a pair, closed again after a failed turn.

@@ -9,6 +9,7 @@
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
 #include "shell/MusicFile.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 #include "toolkit/Design.h"
 #include "toolkit/Events.h"
@@ -47,6 +48,7 @@ TfrmMain::TfrmMain()
     setAccessibleDescription(
         QStringLiteral("F1 starts a game. In the game, F1 deals, the arrow keys move between the "
                        "boxes, Space opens one, S says the score."));
+    tk::describeWhenFirstActive(this);
 
     for (int k = 1; k <= FaceCount; ++k) {
         auto* tall = tk::create<tk::TImage>(client(), QStringLiteral("Tall%1").arg(k));

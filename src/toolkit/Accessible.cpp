@@ -7,6 +7,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -132,7 +133,11 @@ void announce(QObject* source, const QString& message)
     if (const AnnouncementListener& listener = announcementListener())
         listener(source, message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(source, message);
+    // From the source's window: Orca 48 drops a second event of a kind
+    // that comes within 0.1 s from the same program, unless it comes from
+    // a window (or the focus, a notification, ...).
+    QObject* from = source->isWidgetType() ? static_cast<QWidget*>(source)->window() : source;
+    QAccessibleAnnouncementEvent event(from, message);
     QAccessible::updateAccessibility(&event);
 #else
     installAccessibleRoles();
@@ -142,6 +147,50 @@ void announce(QObject* source, const QString& message)
     auto* announcement = new Announcement(source, message);
     QAccessibleEvent event(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+#endif
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Whether a window of the program has been active yet.
+bool s_anyActive = false;
+#endif
+
+void describeWhenFirstActive(QWidget* window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    class Describer : public QObject {
+    public:
+        explicit Describer(QWidget* window)
+            : QObject(window)
+            , m_window(window)
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::WindowActivate || m_done)
+                return false;
+            m_done = true;
+            // Only the program's first active window; after the reader has
+            // been told of the activation itself.
+            if (accessibilityListened() && !s_anyActive) {
+                QMetaObject::invokeMethod(
+                    this, [this] { announce(m_window, m_window->accessibleDescription()); },
+                    Qt::QueuedConnection);
+            }
+            s_anyActive = true;
+            return false;
+        }
+
+    private:
+        QWidget* m_window;
+        bool m_done = false;
+    };
+    new Describer(window);
+#else
+    Q_UNUSED(window);
 #endif
 }
 

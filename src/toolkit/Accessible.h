@@ -8,6 +8,7 @@
 
 class QObject;
 class QString;
+class QWidget;
 
 namespace tk {
 
@@ -38,6 +39,14 @@ void setAnnouncementListener(AnnouncementListener listener);
 // text late still gets its own message. `source` keeps the last few; they
 // all go with it, or with forgetAnnouncements().
 void announce(QObject* source, const QString& message);
+
+// Has a screen reader say `window`'s accessible description when it first
+// becomes active, if it is the first window of the program to do so. A
+// reader says a window's description as the window becomes active, but
+// Orca 48 leaves it out for the first window it meets when no control in
+// it has the focus. Where Qt has no announcement events (before 6.8) it
+// does nothing: Orca 43 says it for every window.
+void describeWhenFirstActive(QWidget* window);
 
 // Forgets what the announcements from `source` said (nothing of them stays
 // readable).

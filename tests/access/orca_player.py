@@ -180,14 +180,14 @@ try:
     mark = ear.mark()
     title = wait_window("^Mnemora$")
     wait_active(title)
-    ear.wait("the title window", r"Mnemora frame\.?", mark, 30)
+    ear.wait("the title window", r"Mnemora frame\b.*", mark, 30)
     ear.wait("how to start and play", r".*F1.*", mark, 10)
 
     # F1 opens the game window; F1 there deals.
     at, mark = key("F1")
     window = wait_window("^Mnemora - Small$")
     wait_active(window)
-    ear.wait("the game window", r"Mnemora - Small frame\.?", mark, 30)
+    ear.wait("the game window", r"Mnemora - Small frame\b.*", mark, 30)
     at, mark = key("F1")
     ear.wait("the new deal", r"New game\.?", mark)
     ear.wait("the focus on box 1", r"Box 1\b.*", mark)
@@ -212,7 +212,10 @@ try:
             at, mark = key(name)
             ear.wait(f"the focus moving to box {pos}", rf"Box {pos}\b.*", mark)
 
-    FACE = r"(?:Box (\d+): )?(\d+)(?:, (pair|no pair), (\d+) points)?\.?"
+    # "12", "Box 7: 12" or, where Orca says the focused box's new name,
+    # "Box 7: 12 button."; the second box of a turn with its result, or the
+    # result on its own afterwards.
+    FACE = r"(?:Box (\d+): )?(\d+)(?: (?:push )?button)?(?:, (pair|no pair), (\d+) points)?\.?"
     RESULT = r"(pair|no pair), (\d+) points\.?"
 
     def open_box(n, second):
@@ -290,7 +293,7 @@ try:
                     fail(f"after where-am-I in the pause the screen shows boxes "
                          f"{sorted(open_on_screen(window))} open, expected {sorted(matched)}")
                 time.sleep(0.1)
-            faces = ear.said_between(r"(?:Box \d+: )?\d+\.?", mark, ear.mark())
+            faces = ear.said_between(r"(?:Box \d+: )?\d+(?: (?:push )?button)?\.?", mark, ear.mark())
             if faces:
                 fail(f"after where-am-I in the pause a box was opened: {faces}")
             note("  where-am-I during the pause opened nothing")

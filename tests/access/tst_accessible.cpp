@@ -183,10 +183,12 @@ private slots:
         const QString face1 = QString::number(frmEasy->Image(1)->tag());
         const QString faceOther = QString::number(frmEasy->Image(other)->tag());
 
-        // The box with the keyboard focus says its face alone; another one
-        // says which box it is.
+        // The box with the keyboard focus says its face alone (from Qt 6.8
+        // its new name tells it); another one says which box it is.
+        const QStringList focusedFace1 =
+            QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringList{} : QStringList{face1};
         QTest::keyClick(frmEasy->Panel(1), Qt::Key_Space);
-        QCOMPARE(reader.said(), QStringList{face1});
+        QCOMPARE(reader.said(), focusedFace1);
         QStringList duringThePause;
         m_clock->duringSleep = [&](int) {
             // The pause runs an event loop: what is queued for the reader
@@ -197,11 +199,12 @@ private slots:
         };
         click(other);
         m_clock->duringSleep = {};
-        QCOMPARE(duringThePause, QStringList{QStringLiteral("Box %1: %2").arg(other).arg(faceOther)});
+        QCOMPARE(duringThePause,
+                 QStringList{QStringLiteral("Box %1: %2").arg(other).arg(faceOther)});
         QCOMPARE(reader.said(), QStringList{"no pair, 0 points"});
 
         click(1); // the box with the focus, clicked
-        QCOMPARE(reader.said(), QStringList{face1});
+        QCOMPARE(reader.said(), focusedFace1);
         click(b);
         QCOMPARE(reader.said(),
                  QStringList{QStringLiteral("Box %1: %2, pair, 20 points").arg(b).arg(face1)});
@@ -238,7 +241,7 @@ private slots:
         while (frmEasy->Image(other)->tag() == frmEasy->Image(1)->tag())
             ++other;
         click(1);
-        click(other); // a failed turn
+        click(other);           // a failed turn
         click(pairOf(5).first); // the first box of a turn
         frmEasy->Timer1Timer();
         reader.said();
@@ -256,6 +259,33 @@ private slots:
         }
         const QString board = access(frmEasy->pnlEasy)->text(QAccessible::Description);
         QVERIFY2(board.isEmpty(), qPrintable(board));
+    }
+
+    // A deal shows the boxes while their new faces are still on view, and
+    // hides the faces only then; a reader told of a box as it shows must
+    // not learn its face.
+    void aDealShowsNoFaceOnTheWay()
+    {
+        class Watch : public QObject {
+        public:
+            QStringList names;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    names << name(watched) + QLatin1Char('/')
+                            + access(watched)->text(QAccessible::Description);
+                return false;
+            }
+        } watch;
+        QStringList expected;
+        for (int n = 1; n <= BoxCount; ++n) {
+            frmEasy->Panel(n)->installEventFilter(&watch);
+            expected << QStringLiteral("Box %1/closed").arg(n);
+        }
+        frmEasy->NewGame1Click(); // the window's first deal
+        QCOMPARE(watch.names, expected);
     }
 
     void thePressActionOpensTheBoxAsAClick()
@@ -370,8 +400,10 @@ private slots:
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(caption, QStringLiteral("Mnemora"));
         // With the final score, which the box does not show.
-        QCOMPARE(texts, (QStringList{QString(), "Congratulations! You did it! 300 points, 1 second, "
-                                                 "0 attempts"}));
+        QCOMPARE(texts,
+                 (QStringList{QString(),
+                              "Congratulations! You did it! 300 points, 1 second, "
+                              "0 attempts"}));
     }
 };
 
