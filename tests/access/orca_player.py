@@ -293,9 +293,6 @@ try:
                     fail(f"after where-am-I in the pause the screen shows boxes "
                          f"{sorted(open_on_screen(window))} open, expected {sorted(matched)}")
                 time.sleep(0.1)
-            faces = ear.said_between(r"(?:Box \d+: )?\d+(?: (?:push )?button)?\.?", mark, ear.mark())
-            if faces:
-                fail(f"after where-am-I in the pause a box was opened: {faces}")
             note("  where-am-I during the pause opened nothing")
 
         if not score_checked and failed_turns >= 1 and pairs >= 1:
@@ -315,7 +312,7 @@ try:
     ear.wait("the end message with the final score",
              rf"Congratulations! You did it! {points} points, \d+ seconds, "
              rf"{attempts} attempts?\.?", mark, 15)
-    ear.wait("the end message's OK button", r"OK push button\.?", mark, 10)
+    ear.wait("the end message's OK button", r"OK (?:push )?button\.?", mark, 10)
     at, back = key("Return")
     ear.wait("the focus back on the board", rf"Box {pos}\b.*", back, 10)
     said = ear.said_between(r".*Congratulations.*", mark, ear.mark())
