@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -42,9 +43,9 @@ constexpr int KeptAnnouncements = 4;
 // meets only through the event of its showing.
 class Announcement : public QObject {
 public:
-    Announcement(QObject* source, const QString& message)
+    Announcement(QObject* source, QString message)
         : QObject(source)
-        , message(message)
+        , message(std::move(message))
     {}
 
     const QString message;
