@@ -266,7 +266,8 @@ void TfrmEasy::Timer1Timer()
             return;
     }
     Timer1->setEnabled(false);
-    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"));
+    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"),
+                         tk::MessageBox::Icon::None, frmEasy);
 }
 
 void TfrmEasy::Music1Click()
@@ -286,7 +287,7 @@ void TfrmEasy::Music1Click()
 void TfrmEasy::Farge1Click()
 {
     // Only a confirmed choice recolours the board; a cancel leaves it.
-    if (ColorDialog1.execute())
+    if (ColorDialog1.execute(frmEasy))
         pnlEasy->setColor(ColorDialog1.color());
 }
 
