@@ -275,7 +275,7 @@ void TfrmEasy::Timer1Timer()
     // A screen reader also says the final score, which a player sees on
     // the score bar.
     tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"),
-                         tk::MessageBox::Icon::None, game::spokenScore());
+                         tk::MessageBox::Icon::None, frmEasy, game::spokenScore());
 }
 
 void TfrmEasy::Music1Click()
@@ -295,7 +295,7 @@ void TfrmEasy::Music1Click()
 void TfrmEasy::Farge1Click()
 {
     // Only a confirmed choice recolours the board; a cancel leaves it.
-    if (ColorDialog1.execute())
+    if (ColorDialog1.execute(frmEasy))
         pnlEasy->setColor(ColorDialog1.color());
 }
 

@@ -24,13 +24,14 @@ namespace {
 
 constexpr int ReplayInterval = 150000; // ms between replay ticks
 
-// Creates a fresh window into `ref`, shows it modally and destroys it.
+// Creates a fresh window into `ref`, shows it modally over `opener` and
+// destroys it.
 template <class T, class Prepare>
-void showFresh(T*& ref, Prepare prepare)
+void showFresh(T*& ref, tk::TForm* opener, Prepare prepare)
 {
     tk::TApplication::instance()->createForm(ref);
     prepare(ref);
-    ref->showModal();
+    ref->showModal(opener);
     delete std::exchange(ref, nullptr);
 }
 
@@ -121,7 +122,7 @@ void TfrmMain::FillFaceSlots()
 void TfrmMain::Easy1Click()
 {
     FillFaceSlots();
-    showFresh(frmEasy,
+    showFresh(frmEasy, this,
               [this](TfrmEasy* window) { window->Music1->setChecked(Music2->isChecked()); });
 }
 
@@ -139,12 +140,12 @@ void TfrmMain::TallMeny1Click()
 
 void TfrmMain::Help2Click()
 {
-    showFresh(frmHelp, [](TfrmHelp*) {});
+    showFresh(frmHelp, this, [](TfrmHelp*) {});
 }
 
 void TfrmMain::About1Click()
 {
-    showFresh(frmAbout, [](TfrmAbout*) {});
+    showFresh(frmAbout, this, [](TfrmAbout*) {});
 }
 
 void TfrmMain::Music2Click()

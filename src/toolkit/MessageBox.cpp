@@ -5,16 +5,23 @@
 
 #include "Accessible.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 
 namespace tk::MessageBox {
 
-void show(const QString& text, const QString& caption, Icon icon, const QString& spokenDetail)
+void show(const QString& text, const QString& caption, Icon icon, QWidget* opener,
+          const QString& spokenDetail)
 {
     installAccessibleRoles();
+    if (!opener)
+        opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                   : QApplication::activeWindow();
+    // The opener is the box's parent, as Qt links a dialog to its window;
+    // the box lives only in this call.
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, opener);
     if (!spokenDetail.isEmpty()) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text() == text)
