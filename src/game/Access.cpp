@@ -7,15 +7,23 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Sleep.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QSet>
 
 #include <limits>
 
 namespace game {
 
 namespace {
+
+// Whether a screen reader hears a box's new name from its change event.
+// Qt's bridge sends the new name with the event from Qt 6.8 (before, Orca
+// rejects what it gets), and Orca then says the focused box as it opens:
+// its face needs no announcement of its own.
+constexpr bool NameChangesSpoken = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // The game window that `widget` belongs to, if it is one.
 TfrmEasy* gameWindow(const QWidget* widget)
@@ -38,21 +46,30 @@ int boxNumberByName(const QWidget* widget)
     return n >= 1 && n <= BoxCount ? n : 0;
 }
 
-// Tells the reader when a box opens or closes: its name and description
-// change with its face. It also keeps the last two faces opened, which the
-// board's description gives: the second box of a failed turn closes again
-// before a reader can ask the program for its name (the program answers no
-// one during the pause), so this is where the player hears what it showed.
-class FaceWatcher : public QObject {
+// Tells the reader what happens on the board, as it happens: the face of
+// each box opened ("12", or "Box 7: 12" when the box is not the one with the
+// keyboard focus), the result of each turn with the points after it ("pair,
+// 40 points", "no pair, 35 points"), a new deal. What happens within one
+// handler is said as one message ("12, pair, 40 points"), once control is
+// back in an event loop: the pause of a failed turn runs one, so the second
+// face is heard while it shows and the result once the boxes have closed.
+// The names and descriptions of the boxes change with their faces too; where
+// a reader hears those changes (NameChangesSpoken) the focused box's face
+// is left to them. It also keeps the last two faces opened, which the board's description
+// gives: the second box of a failed turn closes again soon after it opened.
+// Nothing it says or keeps outlives a deal.
+class Narrator : public QObject {
 public:
-    explicit FaceWatcher(TfrmEasy* form)
+    explicit Narrator(TfrmEasy* form)
         : QObject(form)
         , m_form(form)
     {
-        setObjectName(QStringLiteral("faceWatcher"));
+        setObjectName(QStringLiteral("narrator"));
         for (int n = 1; n <= BoxCount; ++n)
             form->Image(n)->installEventFilter(this);
-        connect(form, &TfrmEasy::dealt, this, [this] { m_lastOpened.clear(); });
+        connect(form, &TfrmEasy::dealing, this, &Narrator::dealing);
+        connect(form, &TfrmEasy::dealt, this, &Narrator::dealt);
+        connect(form, &TfrmEasy::turnEnded, this, &Narrator::turnEnded);
     }
 
     QString lastOpened() const
@@ -62,6 +79,13 @@ public:
         return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
     }
 
+    void sayScore() { say(spokenScore()); }
+
+    // Whether box n has been opened since the last deal began. A face can
+    // be visible without that: while a deal gives the boxes their new faces
+    // and shows them, before it hides the faces.
+    bool openedThisGame(int n) const { return m_opened.contains(n); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -69,12 +93,25 @@ protected:
             return false;
         QObject* box = watched->parent();
         const int n = m_form->boxNumber(box);
-        if (event->type() == QEvent::ShowToParent && n != 0) {
-            m_lastOpened.append(QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag()));
+        if (n == 0)
+            return false;
+        // A deal shows and hides faces: it shows the boxes, and with them
+        // faces that were never hidden (those of a window's first deal),
+        // then hides every face. Only a box shown outside a deal opens.
+        const bool onBoard = !m_dealing && !m_form->Panel(n)->isHidden();
+        if (event->type() == QEvent::ShowToParent && onBoard) {
+            m_opened.insert(n);
+            const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
+            m_lastOpened.append(face);
             while (m_lastOpened.size() > 2)
                 m_lastOpened.removeFirst();
-            QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&board);
+            // The board's description changes without an event: a reader
+            // would say it with every box opened, beside the announcement.
+            const bool focused = m_form->focusedBox() == n;
+            if (!focused)
+                say(face);
+            else if (!NameChangesSpoken)
+                say(QString::number(m_form->Image(n)->tag()));
         }
         QAccessibleEvent name(box, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);
@@ -84,9 +121,61 @@ protected:
     }
 
 private:
+    void dealing()
+    {
+        m_dealing = true;
+        m_opened.clear();
+        m_lastOpened.clear();
+        m_pending.clear();
+        tk::forgetAnnouncements(m_form->pnlScore);
+    }
+
+    void dealt()
+    {
+        m_dealing = false;
+        QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&board);
+        say(QStringLiteral("New game"));
+    }
+
+    void turnEnded(int first, int second)
+    {
+        const bool pair = m_form->Image(first)->visible() && m_form->Image(second)->visible();
+        say(QStringLiteral("%1, %2 points")
+                .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
+                .arg(Points));
+    }
+
+    // Adds `part` to what is said next, once control is back in an event
+    // loop.
+    void say(const QString& part)
+    {
+        if (!tk::accessibilityListened())
+            return;
+        if (m_pending.isEmpty())
+            QMetaObject::invokeMethod(this, &Narrator::flush, Qt::QueuedConnection);
+        m_pending.append(part);
+    }
+
+    void flush()
+    {
+        const QString message = m_pending.join(QStringLiteral(", "));
+        m_pending.clear();
+        tk::announce(m_form->pnlScore, message);
+    }
+
     TfrmEasy* m_form;
+    bool m_dealing = false;
+    QSet<int> m_opened;
     QStringList m_lastOpened;
+    QStringList m_pending;
 };
+
+Narrator* narratorOf(const TfrmEasy* form)
+{
+    return dynamic_cast<Narrator*>(
+        form->findChild<QObject*>(QStringLiteral("narrator"), Qt::FindDirectChildrenOnly));
+}
 
 // Box n: a button in a cell of the board's table.
 class BoxAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
@@ -140,17 +229,20 @@ public:
         if (action == pressAction()) {
             // Queued as the window system queues a click: the press returns
             // at once to the reader, and the box opens from the event loop,
-            // in order with the player's other input.
-            QPointer<tk::TPanel> panel = form->Panel(m_n);
-            QMetaObject::invokeMethod(
-                panel,
-                [panel] {
-                    if (panel)
-                        panel->click();
-                },
-                Qt::QueuedConnection);
+            // in order with the player's other input (after a pause).
+            tk::TPanel* panel = form->Panel(m_n);
+            tk::postInput(panel, [panel] { panel->click(); });
         } else if (action == setFocusAction()) {
-            form->focusBox(m_n);
+            // Moving the focus draws its frame: not during a pause.
+            if (!tk::isSleeping()) {
+                form->focusBox(m_n);
+                return;
+            }
+            QPointer<TfrmEasy> game = form;
+            tk::postInput(form, [game, n = m_n] {
+                if (game)
+                    game->focusBox(n);
+            });
         }
     }
 
@@ -176,14 +268,19 @@ public:
 
 private:
     // The numeral the box shows: its pair number while it is open, since
-    // the faces of pair k show the numeral k; 0 while it is closed.
+    // the faces of pair k show the numeral k; 0 while it is closed, and
+    // while a deal has its face on view without the player having opened
+    // it (Qt tells a reader the names of the boxes the deal shows).
     int shownNumeral() const
     {
         const TfrmEasy* form = gameWindow(widget());
         if (!form || widget()->isHidden())
             return 0;
         const tk::TImage* face = form->Image(m_n);
-        return face && face->visible() ? face->tag() : 0;
+        const Narrator* narrator = narratorOf(form);
+        if (!face || !face->visible() || !narrator || !narrator->openedThisGame(m_n))
+            return 0;
+        return face->tag();
     }
 
     int m_n;
@@ -209,10 +306,8 @@ public:
             return QStringLiteral("Board");
         if (t == QAccessible::Description) {
             const TfrmEasy* form = gameWindow(widget());
-            const auto* faces = form ? dynamic_cast<const FaceWatcher*>(form->findChild<QObject*>(
-                                    QStringLiteral("faceWatcher"), Qt::FindDirectChildrenOnly))
-                                     : nullptr;
-            return faces ? faces->lastOpened() : QString();
+            const Narrator* narrator = form ? narratorOf(form) : nullptr;
+            return narrator ? narrator->lastOpened() : QString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -380,9 +475,25 @@ void installAccess()
     tk::installAccessibleFactory(gameWindowParts);
 }
 
-void announceFaces(TfrmEasy* form)
+QString spokenScore()
 {
-    new FaceWatcher(form);
+    const auto count = [](std::int32_t n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("%1, %2, %3")
+        .arg(count(Points, "point", "points"), count(ElapsedSeconds, "second", "seconds"),
+             count(Attempts, "attempt", "attempts"));
+}
+
+void narrate(TfrmEasy* form)
+{
+    new Narrator(form);
+}
+
+void sayScore(TfrmEasy* form)
+{
+    if (Narrator* narrator = narratorOf(form))
+        narrator->sayScore();
 }
 
 } // namespace game

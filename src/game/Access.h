@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class TfrmEasy;
 
 namespace game {
@@ -17,7 +19,15 @@ namespace game {
 // Installing twice does nothing more.
 void installAccess();
 
-// Lets the boxes of `form` announce their opening and closing.
-void announceFaces(TfrmEasy* form);
+// Has the screen reader tell the player what happens on the board of
+// `form`: each face opened, the result of each turn with the points, a new
+// deal.
+void narrate(TfrmEasy* form);
+
+// Has the screen reader say the score, spokenScore().
+void sayScore(TfrmEasy* form);
+
+// The score as a screen reader says it: "35 points, 61 seconds, 3 attempts".
+QString spokenScore();
 
 } // namespace game

@@ -96,11 +96,15 @@ TfrmEasy::TfrmEasy()
               Border::ToolWindow, {697, 501});
     setPosition(Position::ScreenCenter);
     setColor(Navy);
+    // What a screen reader tells of the window, which opens with no box.
+    setAccessibleDescription(
+        QStringLiteral("F1 deals. The arrow keys move between the boxes, Space opens one, S says "
+                       "the score, F3 goes back."));
 
     buildBoard();
     buildScoreBar();
     buildMenu();
-    game::announceFaces(this);
+    game::narrate(this);
 
     Timer1 = tk::create<tk::TTimer>(this, "Timer1");
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
@@ -182,6 +186,7 @@ void TfrmEasy::buildMenu()
 
 void TfrmEasy::NewGame1Click()
 {
+    emit dealing();
     Attempts = 0;
     ElapsedSeconds = 0;
     Points = 0;
@@ -241,8 +246,9 @@ void TfrmEasy::PanelClick(int k)
     if (Image(j)->tag() == Image(k)->tag()) {
         Points += MatchPoints;
     } else {
-        // Blocks the interface thread on purpose: both faces stay on screen
-        // and no click, repaint or tick is handled until they close.
+        // Holds the game on purpose: both faces stay on screen, and no
+        // click, key, command or tick is handled until they close; the
+        // desktop is still answered meanwhile (tk::Sleep).
         tk::Sleep(MismatchDelay);
         Image(j)->hide();
         Image(k)->hide();
@@ -254,6 +260,7 @@ void TfrmEasy::PanelClick(int k)
         Points = 0;
     lblScorePoints->setCaption(Points);
     OpenedBox = 0;
+    emit turnEnded(j, k);
 }
 
 void TfrmEasy::Timer1Timer()
@@ -265,7 +272,10 @@ void TfrmEasy::Timer1Timer()
             return;
     }
     Timer1->setEnabled(false);
-    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"));
+    // A screen reader also says the final score, which a player sees on
+    // the score bar.
+    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"),
+                         tk::MessageBox::Icon::None, frmEasy, game::spokenScore());
 }
 
 void TfrmEasy::Music1Click()
@@ -285,7 +295,7 @@ void TfrmEasy::Music1Click()
 void TfrmEasy::Farge1Click()
 {
     // Only a confirmed choice recolours the board; a cancel leaves it.
-    if (ColorDialog1.execute())
+    if (ColorDialog1.execute(frmEasy))
         pnlEasy->setColor(ColorDialog1.color());
 }
 
@@ -334,9 +344,19 @@ void TfrmEasy::showEvent(QShowEvent* event)
 
 void TfrmEasy::keyPressEvent(QKeyEvent* event)
 {
+    // The keypad carries a screen reader's commands (Orca's where-am-I is
+    // keypad Enter): none of them may open or move anything here, even when
+    // the reader is too slow to take its key before the program sees it.
+    if (event->modifiers() != Qt::NoModifier) {
+        tk::TForm::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_S) {
+        game::sayScore(this);
+        return;
+    }
     // Until the first deal there is no box to move to or open.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier || Panel(1)->isHidden()) {
+    if (Panel(1)->isHidden()) {
         tk::TForm::keyPressEvent(event);
         return;
     }
@@ -353,7 +373,6 @@ void TfrmEasy::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: to = BoxCount; break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
         // A held key opens one box, as a held mouse button does: its
         // repeats, queued during a failed turn's pause, would otherwise open
         // a box of the next turn.

@@ -48,7 +48,9 @@ public:
 
     // Keyboard play. The keyboard focus is on one box once a game is dealt:
     // the arrow keys, Home and End move it, Space and Enter open that box
-    // the way a click on it does. A frame marks it once the player has
+    // the way a click on it does; S has a screen reader say the score. The
+    // keypad is left to the screen reader, whose commands it carries: no
+    // key of it acts on the board. A frame marks the focus once the player has
     // moved it with a key in this showing of the window, and never before,
     // so that a mouse player sees the board as designed.
     int focusedBox() const { return m_focusedBox; }
@@ -85,8 +87,12 @@ public:
     QAction* Music1;
 
 signals:
-    // A new game has been dealt.
+    // A new game is about to be dealt, and has been dealt.
+    void dealing();
     void dealt();
+    // The turn of boxes `first` and `second` has been settled and scored:
+    // both are still open after a pair, closed again after a failed turn.
+    void turnEnded(int first, int second);
 
 protected:
     void showEvent(QShowEvent* event) override;

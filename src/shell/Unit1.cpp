@@ -9,6 +9,7 @@
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
 #include "shell/MusicFile.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 #include "toolkit/Design.h"
 #include "toolkit/Events.h"
@@ -23,13 +24,14 @@ namespace {
 
 constexpr int ReplayInterval = 150000; // ms between replay ticks
 
-// Creates a fresh window into `ref`, shows it modally and destroys it.
+// Creates a fresh window into `ref`, shows it modally over `opener` and
+// destroys it.
 template <class T, class Prepare>
-void showFresh(T*& ref, Prepare prepare)
+void showFresh(T*& ref, tk::TForm* opener, Prepare prepare)
 {
     tk::TApplication::instance()->createForm(ref);
     prepare(ref);
-    ref->showModal();
+    ref->showModal(opener);
     delete std::exchange(ref, nullptr);
 }
 
@@ -43,6 +45,11 @@ TfrmMain::TfrmMain()
     Image1 = tk::create<tk::TImage>(client(), "Image1", QRect(0, 0, 561, 281));
     Image1->setPicture(art::titlePicture());
     Image1->setAccessibleName(QStringLiteral("Mnemora"));
+    // What a screen reader tells of the window: how to start and play.
+    setAccessibleDescription(
+        QStringLiteral("F1 starts a game. In the game, F1 deals, the arrow keys move between the "
+                       "boxes, Space opens one, S says the score."));
+    tk::describeWhenFirstActive(this);
 
     for (int k = 1; k <= FaceCount; ++k) {
         auto* tall = tk::create<tk::TImage>(client(), QStringLiteral("Tall%1").arg(k));
@@ -115,7 +122,7 @@ void TfrmMain::FillFaceSlots()
 void TfrmMain::Easy1Click()
 {
     FillFaceSlots();
-    showFresh(frmEasy,
+    showFresh(frmEasy, this,
               [this](TfrmEasy* window) { window->Music1->setChecked(Music2->isChecked()); });
 }
 
@@ -133,12 +140,12 @@ void TfrmMain::TallMeny1Click()
 
 void TfrmMain::Help2Click()
 {
-    showFresh(frmHelp, [](TfrmHelp*) {});
+    showFresh(frmHelp, this, [](TfrmHelp*) {});
 }
 
 void TfrmMain::About1Click()
 {
-    showFresh(frmAbout, [](TfrmAbout*) {});
+    showFresh(frmAbout, this, [](TfrmAbout*) {});
 }
 
 void TfrmMain::Music2Click()

@@ -27,8 +27,9 @@ public:
 
     virtual qint64 now() const = 0;
 
-    // Blocks the thread for `ms`: no event is handled meanwhile; the alarms
-    // that fall due ring once the thread is back in its event loop.
+    // Holds the program for `ms`: no input, alarm or close request reaches
+    // it meanwhile; they are handled once the thread is back in its event
+    // loop, in order, and the alarms that fell due ring once.
     virtual void sleep(int ms) = 0;
 
 protected:

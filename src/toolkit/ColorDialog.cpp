@@ -9,9 +9,11 @@
 
 namespace tk {
 
-bool TColorDialog::execute()
+bool TColorDialog::execute(QWidget* opener)
 {
-    QColorDialog dialog(m_color);
+    // The opener is the dialog's parent, as Qt links a dialog to its
+    // window; the dialog lives only in this call.
+    QColorDialog dialog(m_color, opener);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     // Plain buttons like the program's own, without the style's pictures.

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace tk {
 
 // The colour picker. It opens with its own colour preselected, which only a
@@ -14,7 +16,8 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color) { m_color = color; }
 
-    bool execute();
+    // Runs the picker modally over `opener`, the window it belongs to.
+    bool execute(QWidget* opener = nullptr);
 
 private:
     QColor m_color = Qt::black;

@@ -41,6 +41,8 @@ T* create(QWidget* parent, QAnyStringView name, const QRect& geometry, Args&&...
 {
     auto* control = new T(parent, std::forward<Args>(args)...);
     tk::name(control, name);
+    if constexpr (requires { control->named(); })
+        control->named();
     control->setGeometry(geometry);
     return control;
 }
@@ -50,6 +52,9 @@ T* create(QWidget* parent, QAnyStringView name, QPoint at, Args&&... args)
 {
     auto* control = new T(parent, std::forward<Args>(args)...);
     tk::name(control, name);
+    // What the control sets up once named (a label's text).
+    if constexpr (requires { control->named(); })
+        control->named();
     control->move(at);
     return control;
 }

@@ -178,15 +178,34 @@ void TForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void TForm::showModal()
+void TForm::showModal(TForm* opener)
 {
     QEventLoop loop;
     m_modalLoop = &loop;
     setEnabled(true);
     setWindowModality(Qt::ApplicationModal);
+    // The window system keeps a window above the one it belongs to, and
+    // the window manager names that one (WM_TRANSIENT_FOR on X11, the
+    // parent on Wayland); without it, a click on the opener raises the
+    // opener over this window, which then waits hidden behind it. Only
+    // the window system's link: the application still owns both.
+    if (opener && opener->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
     show();
     loop.exec();
     m_modalLoop = nullptr;
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    // Every form has a fixed size, so none is maximised or made full
+    // screen, whoever asks: Qt's own title bar on Wayland offers it.
+    constexpr Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & larger))
+        setWindowState(windowState() & ~larger);
+    QMainWindow::changeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

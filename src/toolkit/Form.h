@@ -51,8 +51,10 @@ public:
     QPushButton* defaultButton() const { return m_defaultButton; }
 
     // Shows the form application-modal and returns when it closes; events
-    // keep flowing meanwhile through a nested loop.
-    void showModal();
+    // keep flowing meanwhile through a nested loop. `opener`, the window
+    // whose command opens it, is the window it belongs to on the desktop
+    // (it stays above it and is placed by it): not its owner.
+    void showModal(TForm* opener = nullptr);
     bool isShownModal() const { return m_modalLoop != nullptr; }
 
     // Where a frame of `frame`'s size and designed place goes on a screen
@@ -64,6 +66,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -6,15 +6,22 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <utility>
+
 namespace tk {
 
 // A text label that sizes itself to its text, keeping its left edge, and
 // lets its parent show through around the text.
 class TLabel : public QLabel {
 public:
-    // Text in `color`, or in the window's text colour.
-    TLabel(QWidget* parent, const QFont& font, const QString& caption, const QColor& color = {})
+    // Text in `color`, or in the window's text colour. The text is set by
+    // named(), once tk::create has named the label: Qt tells a screen
+    // reader of a label's text as it is set, and a reader told of it before
+    // the label has the name its reading depends on would find that reading
+    // gone (tk::name drops it).
+    TLabel(QWidget* parent, const QFont& font, QString caption, const QColor& color = {})
         : QLabel(parent)
+        , m_caption(std::move(caption))
     {
         setFont(font);
         if (color.isValid()) {
@@ -22,8 +29,9 @@ public:
             pal.setColor(QPalette::WindowText, color);
             setPalette(pal);
         }
-        setCaption(caption);
     }
+
+    void named() { setCaption(m_caption); }
 
     void setCaption(const QString& caption)
     {
@@ -38,6 +46,9 @@ public:
         QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
     }
+
+private:
+    QString m_caption;
 };
 
 } // namespace tk

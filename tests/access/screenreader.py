@@ -300,15 +300,29 @@ try:
         return None
 
     end = wait_for("the end message", alert)
-    if (name(end), end.description) != ("Mnemora", "Congratulations! You did it!"):
-        fail(f"the alert reads '{name(end)}', '{end.description}'")
+    texts = [name(label) for label in descendants(end, pyatspi.ROLE_LABEL) if name(label)]
+    final = f"Congratulations! You did it! {expected['Points']} points, "
+    if name(end) != "Mnemora" or len(texts) != 1 or not texts[0].startswith(final):
+        fail(f"the alert reads '{name(end)}', {texts}")
     ok = [b for b in descendants(end, pyatspi.ROLE_PUSH_BUTTON) if name(b) == "OK"]
     if len(ok) != 1:
         fail("the end message has no OK button")
     press(ok[0])
     wait_for("the end message to close", lambda: alert() is None)
     print(f"a whole game played through the bus: {read_score()}, "
-          "the end message read as an alert")
+          "the end message read as an alert with the final score")
+
+    # A new deal: every box closed, and no text of the board or of a box
+    # tells a face of the last game.
+    type_key("^Mnemora - Small$", "F1")
+    wait_for("30 closed boxes", boxes_on_board)
+    board.clear_cache()
+    texts = [board.description] + [name(b) for b in boxes.values()] \
+        + [b.description for b in boxes.values()]
+    left = [t for t in texts if re.search(r"\d", re.sub(r"Box \d+", "", t))]
+    if left:
+        fail(f"after a new deal the board still tells faces: {left}")
+    print("after a new deal no text of the board tells a face")
 finally:
     game.terminate()
     try:

@@ -13,6 +13,7 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
@@ -22,6 +23,10 @@
 #include "toolkit/Timer.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <utility>
 
 #include <optional>
 
@@ -40,6 +45,45 @@ QString name(QObject* object)
 void click(int n)
 {
     QTest::mouseClick(frmEasy->Panel(n), Qt::LeftButton, {}, QPoint(40, 40));
+}
+
+// A screen reader listens for as long as it lives: it hears what the
+// program announces.
+class ScreenReader {
+public:
+    ScreenReader()
+    {
+        tk::setAnnouncementListener(
+            [this](QObject*, const QString& message) { m_heard << message; });
+    }
+    ~ScreenReader() { tk::setAnnouncementListener({}); }
+
+    // What was announced since the last call, once the event loop has run.
+    QStringList said()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(m_heard, {});
+    }
+
+    QStringList m_heard;
+};
+
+// Every text a screen reader can read of the game window and of anything
+// in it: names, descriptions, values and help of each object there is.
+QStringList everyText()
+{
+    QStringList texts;
+    QList<QObject*> objects = frmEasy->findChildren<QObject*>();
+    objects.prepend(frmEasy);
+    for (QObject* object : objects) {
+        QAccessibleInterface* read = access(object);
+        if (!read)
+            continue;
+        for (QAccessible::Text t :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            texts << read->text(t);
+    }
+    return texts;
 }
 
 } // namespace
@@ -121,6 +165,127 @@ private slots:
                      .arg(frmEasy->Image(other)->tag()));
         frmEasy->NewGame1Click(); // a new deal forgets them
         QCOMPARE(board->text(QAccessible::Description), QString());
+    }
+
+    // Each box opened is announced at once, the second of a failed turn
+    // while the pause shows it; each turn's result with the points; a new
+    // deal; the score on S. What one handler says is one message.
+    void whatHappensIsAnnounced()
+    {
+        ScreenReader reader;
+        frmEasy->NewGame1Click();
+        QCOMPARE(reader.said(), QStringList{"New game"});
+        const auto [a, b] = pairOf(frmEasy->Image(1)->tag());
+        QCOMPARE(a, 1);
+        int other = 2;
+        while (other == b)
+            ++other;
+        const QString face1 = QString::number(frmEasy->Image(1)->tag());
+        const QString faceOther = QString::number(frmEasy->Image(other)->tag());
+
+        // The box with the keyboard focus says its face alone (from Qt 6.8
+        // its new name tells it); another one says which box it is.
+        const QStringList focusedFace1 =
+            QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringList{} : QStringList{face1};
+        QTest::keyClick(frmEasy->Panel(1), Qt::Key_Space);
+        QCOMPARE(reader.said(), focusedFace1);
+        QStringList duringThePause;
+        m_clock->duringSleep = [&](int) {
+            // The pause runs an event loop: what is queued for the reader
+            // goes out while both faces show.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QVERIFY(frmEasy->Image(other)->visible());
+            duringThePause = std::exchange(reader.m_heard, {});
+        };
+        click(other);
+        m_clock->duringSleep = {};
+        QCOMPARE(duringThePause,
+                 QStringList{QStringLiteral("Box %1: %2").arg(other).arg(faceOther)});
+        QCOMPARE(reader.said(), QStringList{"no pair, 0 points"});
+
+        click(1); // the box with the focus, clicked
+        QCOMPARE(reader.said(), focusedFace1);
+        click(b);
+        QCOMPARE(reader.said(),
+                 QStringList{QStringLiteral("Box %1: %2, pair, 20 points").arg(b).arg(face1)});
+        click(b); // an open box: nothing happens, nothing is said
+        QCOMPARE(reader.said(), QStringList{});
+
+        QCOMPARE(ElapsedSeconds, 1); // the tick that fell due in the pause
+        QTest::keyClick(frmEasy, Qt::Key_S);
+        QCOMPARE(reader.said(), QStringList{"20 points, 1 second, 1 attempt"});
+    }
+
+    // Without a screen reader nothing is made to be said: no object of an
+    // announcement is left behind.
+    void withoutAScreenReaderNothingIsAnnounced()
+    {
+        frmEasy->NewGame1Click();
+        click(1);
+        QTest::keyClick(frmEasy, Qt::Key_S);
+        QCoreApplication::processEvents();
+        QCOMPARE(frmEasy->pnlScore->children().size(), 6); // the six labels
+    }
+
+    // After a deal no text a reader can reach tells a face: the boxes are
+    // all closed, and what the last game showed and said is gone. The
+    // numbers left are those of the boxes, the score and the keys.
+    void aDealLeavesNoFaceToRead()
+    {
+        ScreenReader reader;
+        frmEasy->NewGame1Click();
+        const auto [a, b] = pairOf(3);
+        click(a);
+        click(b); // a pair
+        int other = 2;
+        while (frmEasy->Image(other)->tag() == frmEasy->Image(1)->tag())
+            ++other;
+        click(1);
+        click(other);           // a failed turn
+        click(pairOf(5).first); // the first box of a turn
+        frmEasy->Timer1Timer();
+        reader.said();
+        const QRegularExpression face(QStringLiteral("\\d"));
+        QVERIFY(everyText().join(QLatin1Char('|')).contains(face));
+
+        frmEasy->NewGame1Click();
+        QCOMPARE(reader.said(), QStringList{"New game"});
+        const QRegularExpression notAFace(
+            QStringLiteral("Box \\d+|(Points|Time|Attempt): \\d+|\\bF\\d\\b"));
+        for (QString text : everyText()) {
+            const QString read = text;
+            text.remove(notAFace);
+            QVERIFY2(!text.contains(face), qPrintable(QStringLiteral("after a deal: ") + read));
+        }
+        const QString board = access(frmEasy->pnlEasy)->text(QAccessible::Description);
+        QVERIFY2(board.isEmpty(), qPrintable(board));
+    }
+
+    // A deal shows the boxes while their new faces are still on view, and
+    // hides the faces only then; a reader told of a box as it shows must
+    // not learn its face.
+    void aDealShowsNoFaceOnTheWay()
+    {
+        class Watch : public QObject {
+        public:
+            QStringList names;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    names << name(watched) + QLatin1Char('/')
+                            + access(watched)->text(QAccessible::Description);
+                return false;
+            }
+        } watch;
+        QStringList expected;
+        for (int n = 1; n <= BoxCount; ++n) {
+            frmEasy->Panel(n)->installEventFilter(&watch);
+            expected << QStringLiteral("Box %1/closed").arg(n);
+        }
+        frmEasy->NewGame1Click(); // the window's first deal
+        QCOMPARE(watch.names, expected);
     }
 
     void thePressActionOpensTheBoxAsAClick()
@@ -208,7 +373,7 @@ private slots:
     {
         QAccessible::Role role = QAccessible::NoRole;
         QString caption;
-        QString text;
+        QStringList texts;
         ModalAnswerer answer([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box)
@@ -216,7 +381,12 @@ private slots:
             QAccessibleInterface* alert = access(box);
             role = alert->role();
             caption = alert->text(QAccessible::Name);
-            text = alert->text(QAccessible::Description);
+            // Read once: by the label inside, not by the alert too.
+            texts << alert->text(QAccessible::Description);
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    texts << access(label)->text(QAccessible::Name);
+            }
             box->accept();
         });
         frmEasy->NewGame1Click();
@@ -229,7 +399,11 @@ private slots:
         frmEasy->Timer1Timer();
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(caption, QStringLiteral("Mnemora"));
-        QCOMPARE(text, QStringLiteral("Congratulations! You did it!"));
+        // With the final score, which the box does not show.
+        QCOMPARE(texts,
+                 (QStringList{QString(),
+                              "Congratulations! You did it! 300 points, 1 second, "
+                              "0 attempts"}));
     }
 };
 

@@ -39,10 +39,10 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 // A key press and release posted to `target` (from any thread), as the
 // window system queues them while the game thread sleeps.
-void postKey(QWidget* target, Qt::Key k)
+void postKey(QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k, modifiers));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k, modifiers));
 }
 
 // Moves the focus from where it is to box n with the arrow keys.
@@ -184,7 +184,6 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     }
 
     void spaceAndEnterOpenTheFocusedBox()
@@ -203,6 +202,46 @@ private slots:
         QCOMPARE(OpenedBox, 9);
         QCOMPARE(openCount(), 1);
         QCOMPARE(frmEasy->lblScorePoints->text(), QStringLiteral("0"));
+    }
+
+    // The keypad carries the screen reader's commands (Orca's where-am-I is
+    // keypad Enter, its flat review the digits): a key of it that reaches
+    // the game, as the window system sends it with the keypad flag, neither
+    // opens nor moves anything, also when it waited out a failed turn.
+    void theKeypadActsOnNothing_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("keypad 8 / Up") << int(Qt::Key_Up);
+        QTest::newRow("keypad 6 / Right") << int(Qt::Key_Right);
+        QTest::newRow("keypad 1 / End") << int(Qt::Key_End);
+        QTest::newRow("keypad 5") << int(Qt::Key_5);
+    }
+
+    void theKeypadActsOnNothing()
+    {
+        QFETCH(int, k);
+        key(Qt::Key_F1);
+        moveTo(8);
+        key(Qt::Key(k), Qt::KeypadModifier);
+        QCOMPARE(frmEasy->focusedBox(), 8);
+        QCOMPARE(openCount(), 0);
+
+        // During the pause of a failed turn, then handled after it.
+        QVERIFY(frmEasy->Image(1)->tag() != frmEasy->Image(2)->tag());
+        moveTo(1);
+        key(Qt::Key_Space);
+        moveTo(2);
+        m_clock->duringSleep = [&](int) {
+            postKey(frmEasy->focusWidget(), Qt::Key(k), Qt::KeypadModifier);
+        };
+        key(Qt::Key_Space);
+        m_clock->duringSleep = {};
+        QCOMPARE(Attempts, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(frmEasy->focusedBox(), 2);
+        QCOMPARE(openCount(), 0);
+        QCOMPARE(OpenedBox, 0);
     }
 
     void theFrameShowsOnlyOnceAKeyHasMovedTheFocus()

@@ -18,11 +18,13 @@
 #include "toolkit/Image.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Sleep.h"
 #include "toolkit/Timer.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -124,6 +126,65 @@ private slots:
         QCOMPARE(ticks.count(), 1);
         clock.advance(1);
         QCOMPARE(ticks.count(), 2);
+    }
+
+    // The pause on the machine's clock holds the program, not the thread:
+    // the event loop runs meanwhile (its timers fire, the window system is
+    // answered), while input, the program's own queued input, a close
+    // request of the window system and the program's ticks all wait and
+    // come after it, in order, the ticks that fell due as one.
+    void thePauseHoldsTheProgramButNotTheEventLoop()
+    {
+        tk::TForm form;
+        form.setClientSize(100, 80);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QStringList handled;
+        struct Presses : QObject {
+            QStringList* handled;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress)
+                    *handled << QStringLiteral("press");
+                return false;
+            }
+        } presses;
+        presses.handled = &handled;
+        form.client()->installEventFilter(&presses);
+
+        tk::TTimer timer;
+        QSignalSpy ticks(&timer, &tk::TTimer::tick);
+        timer.setEnabled(true); // 1000 ms: one tick falls due in the pause
+
+        bool loopRan = false;
+        QTimer::singleShot(100, this, [&] {
+            loopRan = true;
+            QCoreApplication::postEvent(form.client(),
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                        form.client()->mapToGlobal(QPointF(5, 5)),
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+            QVERIFY(tk::isSleeping());
+        });
+        QTimer::singleShot(200, this, [&] {
+            tk::postInput(&form, [&] { handled << QStringLiteral("queued input"); });
+            form.windowHandle()->close(); // as the window manager's close box does
+            QVERIFY(form.isVisible());
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        tk::Sleep(1200);
+        const qint64 paused = elapsed.elapsed();
+        QVERIFY2(paused >= 1200, qPrintable(QString::number(paused)));
+        QVERIFY(loopRan);
+        QVERIFY(!tk::isSleeping());
+        QVERIFY(handled.isEmpty());
+        QVERIFY(form.isVisible());
+        QCOMPARE(ticks.count(), 0);
+
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(handled, QStringList({QStringLiteral("press"), QStringLiteral("queued input")}));
+        QCOMPARE(ticks.count(), 1); // the next one is at 2000 ms
     }
 
     void aTimerStoppedByItsOwnTickStaysStopped()
