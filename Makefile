@@ -63,7 +63,7 @@ install: build
 
 package: deps-test
 	scripts/build-deb $(BUILD)/package
-	cp $(BUILD)/package/mnemora_*.deb $(BUILD)/
+	cp $(BUILD)/package/mnemora_*.deb $(BUILD)/package/mnemora-data_*.deb $(BUILD)/
 
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g
 # Leaks inside the libraries the program runs on are suppressed, one by one
