@@ -48,11 +48,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # Computed from the program's libraries (dpkg-shlibdeps), the font that the
 # program finds by name through fontconfig, and the music of this very
-# version.
+# version. Debian 13 renamed some libraries for 64-bit time (libqt6core6t64).
 version=$(field Version)
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 libpulse0 \
            fonts-crosextra-carlito "mnemora-data (= $version)"; do
-    [[ ", $depends," == *", $pkg"[\ ,]* ]] || fail "Depends lacks $pkg: $depends"
+    [[ ", $depends," == *", $pkg"[\ ,]* || ", $depends," == *", ${pkg}t64"[\ ,]* ]] \
+        || fail "Depends lacks $pkg: $depends"
 done
 [[ $(field Recommends) == "pulseaudio | pipewire-pulse, qt6-wayland" ]] \
     || fail "Recommends: $(field Recommends)"
