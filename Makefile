@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: The Mnemora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The two commands that matter on a fresh Debian 12 machine:
+# The two commands that matter on a fresh Debian 12 or 13 machine:
 #   make run    install what building and running need, build the game, start it
 #   make test   install that and what the tests add, build, run every test
 BUILD     ?= build
