@@ -9,9 +9,9 @@
 #   1. `make test`: installs every package the lists name, builds without a
 #      warning, and runs the whole suite (X servers, sound servers and D-Bus
 #      run inside the root as they do on a machine);
-#   2. with --package DIR, `make package` with DEB_BUILD_OPTIONS=nocheck
-#      (the suite has just run on this very tree), the package then copied
-#      to DIR.
+#   2. with --package DIR, the packages that the suite's release_package
+#      built from this tree (as `DEB_BUILD_OPTIONS=nocheck make package`
+#      does) are copied to DIR.
 #
 #   fresh-machine.sh [--package DIR] [--keep ROOT] [--ccache] SUITE
 #
@@ -104,12 +104,20 @@ fi
 step "make test passed on $suite, no compiler warning: $(tr '\n' ' ' <<<"$summary")"
 
 if [[ -n $package_dir ]]; then
-    step "make package (nocheck: the suite has just passed on this tree)"
-    in_checkout env DEB_BUILD_OPTIONS=nocheck make package >"$work/make-package.log" 2>&1 \
-        || { tail -n 40 "$work/make-package.log"; fail "make package failed on $suite"; }
+    # The suite's release_package has just built them from this tree as
+    # `DEB_BUILD_OPTIONS=nocheck make package` does (scripts/build-deb), and
+    # checked them with lintian.
+    built=$root/root/mnemora/build/release-package
+    if ! ls "$built"/mnemora_*.deb "$built"/mnemora-data_*.deb >/dev/null 2>&1; then
+        step "make package (nocheck: the suite has just passed on this tree)"
+        in_checkout env DEB_BUILD_OPTIONS=nocheck make package >"$work/make-package.log" 2>&1 \
+            || { tail -n 40 "$work/make-package.log"; fail "make package failed on $suite"; }
+        built=$root/root/mnemora/build
+    fi
     mkdir -p "$package_dir"
-    cp "$root"/root/mnemora/build/mnemora_*.deb "$package_dir/"
-    step "package: $(cd "$package_dir" && ls mnemora_*.deb)"
+    cp "$built"/mnemora_*.deb "$built"/mnemora-data_*.deb "$package_dir/"
+    step "packages: $(cd "$package_dir" && ls ./*.deb | tr '\n' ' ')"
+    grep -A4 '^lintian:' "$work/make-test.log" | grep -E '^(lintian|  [EWIPXO]:)' || true
 fi
 if [[ -n $use_ccache ]]; then
     umount "$root/root/.cache/ccache"
