@@ -117,7 +117,10 @@ if [[ -n $package_dir ]]; then
     mkdir -p "$package_dir"
     cp "$built"/mnemora_*.deb "$built"/mnemora-data_*.deb "$package_dir/"
     step "packages: $(cd "$package_dir" && ls ./*.deb | tr '\n' ' ')"
-    grep -A4 '^lintian:' "$work/make-test.log" | grep -E '^(lintian|  [EWIPXO]:)' || true
+    tags=$(debian_in_root "$root" sh -c 'lintian --pedantic -I "$@" 2>&1' sh \
+           "${built#"$root"}"/mnemora_*.deb "${built#"$root"}"/mnemora-data_*.deb \
+           | grep -v '^running with root privileges' || true)
+    step "lintian --pedantic -I on $suite: ${tags:-no tag}"
 fi
 if [[ -n $use_ccache ]]; then
     umount "$root/root/.cache/ccache"
