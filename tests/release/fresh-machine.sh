@@ -117,8 +117,8 @@ if [[ -n $package_dir ]]; then
     mkdir -p "$package_dir"
     cp "$built"/mnemora_*.deb "$built"/mnemora-data_*.deb "$package_dir/"
     step "packages: $(cd "$package_dir" && ls ./*.deb | tr '\n' ' ')"
-    tags=$(debian_in_root "$root" sh -c 'lintian --pedantic -I "$@" 2>&1' sh \
-           "${built#"$root"}"/mnemora_*.deb "${built#"$root"}"/mnemora-data_*.deb \
+    inside=${built#"$root"}
+    tags=$(debian_in_root "$root" sh -c "lintian --pedantic -I $inside/mnemora_*.deb $inside/mnemora-data_*.deb 2>&1" \
            | grep -v '^running with root privileges' || true)
     step "lintian --pedantic -I on $suite: ${tags:-no tag}"
 fi
