@@ -68,7 +68,9 @@ accounts() { cut -d: -f1 "$root/etc/passwd" | LC_ALL=C sort; }
 apt_get update
 files >"$work/before.txt"
 accounts >"$work/accounts-before.txt"
-bare=$(in_root dpkg-query -W -f='${Package}\n' | wc -l)
+packages() { in_root dpkg-query -W -f='${Package}\n' | LC_ALL=C sort; }
+packages >"$work/packages-before.txt"
+bare=$(wc -l <"$work/packages-before.txt")
 
 names=()
 for deb in "${debs[@]}"; do
@@ -104,8 +106,28 @@ apt_get purge mnemora mnemora-data "${tools[@]}"
 apt_get autoremove --purge
 left=$(in_root dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | grep -v '^ii ' || true)
 [[ -z $left ]] || fail "packages not purged:"$'\n'"$left"
-(( $(in_root dpkg-query -W -f='${Package}\n' | wc -l) == bare )) || fail "not all packages pulled in were removed"
+# A package pulled in that the bare root's own packages name as an
+# alternative (Debian 13's apt: "base-passwd | adduser") is kept by
+# autoremove as satisfying that dependency; its files are then no leftover
+# of the game's. Anything else still there is.
+alternatives=$(in_root xargs dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' <"$work/packages-before.txt" \
+               | tr ',' '\n' | grep '|' | tr -d ' ' | sed 's/([^)]*)//g' | tr '|' '\n' | LC_ALL=C sort -u)
+kept=() stray=()
+while read -r pkg; do
+    [[ -z $pkg ]] && continue
+    if grep -qxF "$pkg" <<<"$alternatives"; then kept+=("$pkg"); else stray+=("$pkg"); fi
+done < <(LC_ALL=C comm -13 "$work/packages-before.txt" <(packages))
+(( ${#stray[@]} == 0 )) || fail "not all packages pulled in were removed: ${stray[*]}"
 files >"$work/after.txt"
+if (( ${#kept[@]} )); then
+    step "kept by apt as an alternative in a dependency of the bare root's packages: ${kept[*]}"
+    # Their files (not the folders they share) and dpkg's records of them.
+    in_root sh -c 'dpkg -L "$@" | while read -r f; do [ -d "$f" ] || echo "$f"; done
+                   for p in "$@"; do ls -d /var/lib/dpkg/info/"$p".* /var/lib/dpkg/info/"$p":*.* 2>/dev/null; done; true' \
+        sh "${kept[@]}" | LC_ALL=C sort -u >"$work/kept-files.txt"
+    LC_ALL=C comm -23 "$work/after.txt" "$work/kept-files.txt" >"$work/after-own.txt"
+    mv "$work/after-own.txt" "$work/after.txt"
+fi
 while read -r path; do
     [[ $path == /. || ! -e $root$path || -d $root$path ]] || fail "purged, but still there: $path"
 done <<<"$shipped"
