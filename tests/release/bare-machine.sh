@@ -121,10 +121,11 @@ done < <(LC_ALL=C comm -13 "$work/packages-before.txt" <(packages))
 files >"$work/after.txt"
 if (( ${#kept[@]} )); then
     step "kept by apt as an alternative in a dependency of the bare root's packages: ${kept[*]}"
-    # Their files (not the folders they share) and dpkg's records of them.
-    in_root sh -c 'dpkg -L "$@" | while read -r f; do [ -d "$f" ] || echo "$f"; done
+    # Their files and folders that were not there before, and dpkg's records
+    # of them.
+    in_root sh -c 'dpkg -L "$@"
                    for p in "$@"; do ls -d /var/lib/dpkg/info/"$p".* /var/lib/dpkg/info/"$p":*.* 2>/dev/null; done; true' \
-        sh "${kept[@]}" | LC_ALL=C sort -u >"$work/kept-files.txt"
+        sh "${kept[@]}" | LC_ALL=C sort -u | LC_ALL=C comm -23 - "$work/before.txt" >"$work/kept-files.txt"
     LC_ALL=C comm -23 "$work/after.txt" "$work/kept-files.txt" >"$work/after-own.txt"
     mv "$work/after-own.txt" "$work/after.txt"
 fi
