@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: The Mnemora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The two commands that matter on a fresh Debian 12 machine:
+# The two commands that matter on a fresh Debian 12 or 13 machine:
 #   make run    install what building and running need, build the game, start it
 #   make test   install that and what the tests add, build, run every test
 BUILD     ?= build
@@ -63,7 +63,7 @@ install: build
 
 package: deps-test
 	scripts/build-deb $(BUILD)/package
-	cp $(BUILD)/package/mnemora_*.deb $(BUILD)/
+	cp $(BUILD)/package/mnemora_*.deb $(BUILD)/package/mnemora-data_*.deb $(BUILD)/
 
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g
 # Leaks inside the libraries the program runs on are suppressed, one by one

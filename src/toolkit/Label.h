@@ -11,8 +11,11 @@
 namespace tk {
 
 // A text label that sizes itself to its text, keeping its left edge, and
-// lets its parent show through around the text.
+// lets its parent show through around the text. Q_OBJECT gives it a class of
+// its own to Qt, so findChild and qobject_cast tell it from a plain QLabel.
 class TLabel : public QLabel {
+    Q_OBJECT
+
 public:
     // Text in `color`, or in the window's text colour. The text is set by
     // named(), once tk::create has named the label: Qt tells a screen

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -125,10 +126,21 @@ void TestHelpWindow::paragraphWrapsOnTwoLines()
     QLabel* label = w.Label19;
     QVERIFY(label->wordWrap());
     QCOMPARE(label->width(), 436);
-    const QFontMetrics fm = label->fontMetrics();
-    const QRect text = fm.boundingRect(QRect(0, 0, 436, 1000), Qt::TextWordWrap, label->text());
-    QVERIFY(text.height() > fm.height());
-    QVERIFY(text.height() <= 2 * fm.lineSpacing());
+    // The lines counted as the label breaks them at its width, not measured
+    // against the font's line spacing: for Carlito at 11 pixels Qt 6.4 gives
+    // 15 (a leading of 2) and Qt 6.8 gives 13 (none), while two laid-out
+    // lines take 30 and 28.
+    QTextLayout layout(label->text(), label->font());
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        ++lines;
+    }
+    layout.endLayout();
+    QCOMPARE(lines, 2);
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 436, 1000), Qt::TextWordWrap,
+                                                         label->text());
     QVERIFY(label->height() >= text.height());
     QVERIFY(label->geometry().bottom() < w.Label9->y()); // clear of the next line
 }

@@ -2,88 +2,58 @@
 # SPDX-FileCopyrightText: The Mnemora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The Debian package on a bare Debian 12 machine: a fresh root made by
-# debootstrap (minbase), where
-#   1. `apt-get install --no-install-recommends ./mnemora_*.deb` pulls in
-#      everything the program needs: the installed game starts under Xvfb,
-#      shows its title window, finds its music and leaves through
-#      Game > Exit with exit code 0;
+# The Debian packages on a bare Debian machine: a fresh root of a release
+# (bookworm, Debian 12, unless --release says otherwise: trixie, Debian 13)
+# made by debootstrap (minbase), where
+#   1. `apt-get install --no-install-recommends ./mnemora_*.deb
+#      ./mnemora-data_*.deb` pulls in everything the program needs: the
+#      installed game starts under Xvfb, shows its title window, finds its
+#      music and leaves through Game > Exit with exit code 0;
 #   2. with the recommended PulseAudio running, the game's music reaches it
 #      (a stream of the program's own on the server), and Exit again ends
 #      it with 0;
 #   3. `apt-get purge` of the game and of the tools this check brought in,
 #      and `apt-get autoremove --purge`, leave the root's files as they were
-#      before the install.
+#      before the install;
+#   4. the packages' own tests (debian/tests, as a Debian archive runs them)
+#      pass when autopkgtest runs them in the same root (its chroot runner).
 #
-#   bare-machine.sh PACKAGE.deb
+#   bare-machine.sh [--release SUITE] PACKAGE.deb DATA-PACKAGE.deb
 #
 # Needs root and the Debian archive that this machine's apt uses, and takes
 # minutes, so .ci/run runs it rather than ctest. The minbase packages are
-# kept in build/debootstrap/ (or $MNEMORA_DEBOOTSTRAP_CACHE) and reused.
+# kept in /var/cache/mnemora/debootstrap/ (or $MNEMORA_DEBOOTSTRAP_CACHE)
+# and reused (debian-root.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-[[ $# == 1 && -f $1 ]] || fail "usage: $0 PACKAGE.deb"
-(( EUID == 0 )) || fail "debootstrap and chroot need root"
-require debootstrap debootstrap
-deb=$(realpath "$1")
-top=$(cd "$here/../.." && pwd)
-cache=${MNEMORA_DEBOOTSTRAP_CACHE:-$top/build/debootstrap}
-tarball=$cache/bookworm-minbase.tgz
+source "$here/debian-root.sh"
 suite=bookworm
+if [[ ${1:-} == --release ]]; then
+    suite=$2
+    shift 2
+fi
+[[ $# == 2 && -f $1 && -f $2 && $suite =~ ^[a-z]+$ ]] \
+    || fail "usage: $0 [--release SUITE] PACKAGE.deb DATA-PACKAGE.deb"
+(( EUID == 0 )) || fail "debootstrap and chroot need root"
+debs=("$(realpath "$1")" "$(realpath "$2")")
 start=$SECONDS
 step() { printf '[%4ds] %s\n' $((SECONDS - start)) "$*"; }
-
-# The archive this machine's apt uses, from its sources in either format.
-sources=/etc/apt/sources.list.d/debian.sources
-if [[ -f $sources ]]; then
-    mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' "$sources" | grep -v -- '-security' | head -n 1)
-else
-    sources=/etc/apt/sources.list
-    mirror=$(sed -e 's/\[[^]]*\]//' "$sources" | awk '$1 == "deb" && $3 == "'$suite'" { print $2; exit }')
-fi
-[[ -n ${mirror:-} ]] || fail "no Debian archive found in this machine's apt sources"
 
 work=$(mktemp -d /var/tmp/mnemora-bare.XXXXXX)
 root=$work/root
 cleanup() {
-    local m
-    for m in dev/shm proc; do
-        mountpoint -q "$root/$m" 2>/dev/null && umount "$root/$m"
-    done
     # Never delete through a mount that is still there.
-    if grep -q " $work/" /proc/mounts; then
-        echo "left $work in place: something is still mounted in it" >&2
-    else
+    if debian_root_unmount "$root"; then
         rm -rf --one-file-system "$work"
+    else
+        echo "left $work in place: something is still mounted in it" >&2
     fi
 }
 trap cleanup EXIT
 
-if [[ ! -f $tarball ]]; then
-    step "debootstrap --make-tarball: fetching the minbase packages of $suite"
-    mkdir -p "$cache"
-    debootstrap --variant=minbase --make-tarball="$tarball.part" "$suite" "$work/fetch" "$mirror" \
-        >"$work/fetch.log" 2>&1 || { tail -n 20 "$work/fetch.log"; fail "debootstrap --make-tarball failed"; }
-    mv "$tarball.part" "$tarball"
-    rm -rf "$work/fetch"
-fi
-step "debootstrap --variant=minbase $suite (from $(basename "$tarball"))"
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" "$mirror" \
-    >"$work/debootstrap.log" 2>&1 || { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
-
-mount -t proc proc "$root/proc"
-mkdir -p "$root/dev/shm"
-mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-# The same archive sections as this machine (updates and security too), and
-# no service started inside the root.
-rm -f "$root/etc/apt/sources.list"
-cp "$sources" "$root/etc/apt/${sources#/etc/apt/}"
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod +x "$root/usr/sbin/policy-rc.d"
-in_root() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
+step "debootstrap --variant=minbase $suite"
+debian_root_make "$suite" "$root" "$work/debootstrap.log"
+in_root() { debian_in_root "$root" "$@"; }
 apt_get() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >>"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"; fail "apt-get $*"; }; }
 # Every file of the root but the kernel's, the devices, temporary files,
 # logs, apt's caches and its record of which packages came in as
@@ -98,13 +68,19 @@ accounts() { cut -d: -f1 "$root/etc/passwd" | LC_ALL=C sort; }
 apt_get update
 files >"$work/before.txt"
 accounts >"$work/accounts-before.txt"
-bare=$(in_root dpkg-query -W -f='${Package}\n' | wc -l)
+packages() { in_root dpkg-query -W -f='${Package}\n' | LC_ALL=C sort; }
+packages >"$work/packages-before.txt"
+bare=$(wc -l <"$work/packages-before.txt")
 
-step "apt-get install --no-install-recommends ./$(basename "$deb")"
-cp "$deb" "$root/tmp/"
-apt_get install --no-install-recommends "/tmp/$(basename "$deb")"
+names=()
+for deb in "${debs[@]}"; do
+    cp "$deb" "$root/tmp/"
+    names+=("/tmp/$(basename "$deb")")
+done
+step "apt-get install --no-install-recommends ${names[*]#/tmp/}"
+apt_get install --no-install-recommends "${names[@]}"
 pulled=$(( $(in_root dpkg-query -W -f='${Package}\n' | wc -l) - bare ))
-step "the package pulled in $((pulled - 1)) packages besides itself"
+step "the packages pulled in $((pulled - 2)) packages besides themselves"
 # What a program of the package links and cannot find would show here.
 missing=$(in_root sh -c 'for f in /usr/games/mnemora /usr/lib/mnemora/*.so; do [ -e "$f" ] && ldd "$f"; done' \
           | grep 'not found' || true)
@@ -124,14 +100,35 @@ in_root apt-mark auto pulseaudio >/dev/null
 step "the installed game, with PulseAudio"
 in_root bash /tmp/bare-machine-play.sh sound || fail "the game did not play through PulseAudio"
 
-shipped=$(in_root dpkg -L mnemora)
-step "apt-get purge mnemora ${tools[*]}; apt-get autoremove --purge"
-apt_get purge mnemora "${tools[@]}"
+shipped=$(in_root dpkg -L mnemora mnemora-data)
+step "apt-get purge mnemora mnemora-data ${tools[*]}; apt-get autoremove --purge"
+apt_get purge mnemora mnemora-data "${tools[@]}"
 apt_get autoremove --purge
 left=$(in_root dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | grep -v '^ii ' || true)
 [[ -z $left ]] || fail "packages not purged:"$'\n'"$left"
-(( $(in_root dpkg-query -W -f='${Package}\n' | wc -l) == bare )) || fail "not all packages pulled in were removed"
+# A package pulled in that the bare root's own packages name as an
+# alternative (Debian 13's apt: "base-passwd | adduser") is kept by
+# autoremove as satisfying that dependency; its files are then no leftover
+# of the game's. Anything else still there is.
+alternatives=$(in_root xargs dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' <"$work/packages-before.txt" \
+               | tr ',' '\n' | grep '|' | tr -d ' ' | sed 's/([^)]*)//g' | tr '|' '\n' | LC_ALL=C sort -u)
+kept=() stray=()
+while read -r pkg; do
+    [[ -z $pkg ]] && continue
+    if grep -qxF "$pkg" <<<"$alternatives"; then kept+=("$pkg"); else stray+=("$pkg"); fi
+done < <(LC_ALL=C comm -13 "$work/packages-before.txt" <(packages))
+(( ${#stray[@]} == 0 )) || fail "not all packages pulled in were removed: ${stray[*]}"
 files >"$work/after.txt"
+if (( ${#kept[@]} )); then
+    step "kept by apt as an alternative in a dependency of the bare root's packages: ${kept[*]}"
+    # Their files and folders that were not there before, and dpkg's records
+    # of them.
+    in_root sh -c 'dpkg -L "$@"
+                   for p in "$@"; do ls -d /var/lib/dpkg/info/"$p".* /var/lib/dpkg/info/"$p":*.* 2>/dev/null; done; true' \
+        sh "${kept[@]}" | LC_ALL=C sort -u | LC_ALL=C comm -23 - "$work/before.txt" >"$work/kept-files.txt"
+    LC_ALL=C comm -23 "$work/after.txt" "$work/kept-files.txt" >"$work/after-own.txt"
+    mv "$work/after-own.txt" "$work/after.txt"
+fi
 while read -r path; do
     [[ $path == /. || ! -e $root$path || -d $root$path ]] || fail "purged, but still there: $path"
 done <<<"$shipped"
@@ -141,4 +138,14 @@ diff -u "$work/before.txt" "$work/after.txt" || fail "the root's files differ fr
 # Debian keeps the system users that packages create, on purge too.
 users=$(LC_ALL=C comm -13 "$work/accounts-before.txt" <(accounts) | tr '\n' ' ')
 [[ -z $users ]] || step "system users left by the packages pulled in, as Debian keeps them: $users"
-step "done: installed, played twice, purged; the root's $(wc -l <"$work/before.txt") files as before"
+step "done on $suite: installed, played twice, purged; the root's $(wc -l <"$work/before.txt") files as before"
+
+# The tests need of the source only debian/ and the script they run.
+require autopkgtest autopkgtest
+mkdir "$work/source"
+tar -C "$here/../.." -cf - debian tests/release/bare-machine-play.sh | tar -C "$work/source" -xf -
+step "autopkgtest ${debs[*]##*/} in the $suite root (chroot runner)"
+autopkgtest --no-built-binaries --output-dir="$work/autopkgtest" "${debs[@]}" "$work/source" \
+    -- chroot "$root" >"$work/autopkgtest.log" 2>&1 \
+    || { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed on $suite"; }
+step "autopkgtest on $suite: $(sed -n 's/^\([a-z-]*\) *PASS$/\1 PASS/p' "$work/autopkgtest/summary" | tr '\n' ' ')"

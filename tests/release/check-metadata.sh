@@ -25,8 +25,16 @@ metainfo)
     require file file
     # The id's capital letter (org.example.Mnemora) is the one finding let
     # through: the desktop entry and the installed files carry the same name.
+    # AppStream before 1.0 (Debian 12 has 0.16) does not know the <developer>
+    # element, which 1.0 (Debian 13) asks for in place of <developer_name>:
+    # there, and only there, its "unknown-tag developer" is let through too.
     out=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1) || true
-    findings=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-letter' || true)
+    let_through=' cid-contains-uppercase-letter'
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+    if dpkg --compare-versions "${version:-0}" lt 1.0; then
+        let_through+="|:[0-9]+: unknown-tag developer\$"
+    fi
+    findings=$(grep -E '^[EWIP]: ' <<<"$out" | grep -vE "$let_through" || true)
     [[ -z $findings ]] || fail "appstreamcli validate --pedantic:"$'\n'"$out"
     grep -qE '^(Validation was successful|✔ Validation was successful)' <<<"$out" \
         || grep -q 'cid-contains-uppercase-letter' <<<"$out" \
@@ -38,7 +46,8 @@ metainfo)
         [[ $size == "$width $height" ]] \
             || fail "screenshot $name: $width x $height in the metadata, '${size:-no PNG}' in docs/screenshots"
     done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/]*\.png\)</image>.*|\1 \2 \3|p' "$file")
-    echo "appstreamcli validate --pedantic: $(grep -c '^[EWIP]: ' <<<"$out" || true) finding(s), the id's capital letter alone"
+    echo "appstreamcli $version validate --pedantic: $(grep -c '^[EWIP]: ' <<<"$out" || true) finding(s):" \
+         "$(grep -E '^[EWIP]: ' <<<"$out" | sed 's/^.*:[0-9~]*: //' | tr '\n' ' ')"
     ;;
 manual)
     require groff groff-base

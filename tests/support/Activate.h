@@ -18,7 +18,12 @@ inline bool activate(QWidget* window)
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         if (!QTest::qWaitForWindowExposed(window))
             return false;
+        // Qt 6.5 deprecated this for activateWindow(), which only asks the
+        // compositor; no public call changes Qt's own idea instead.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(window);
+        QT_WARNING_POP
         return QApplication::activeWindow() == window;
     }
     window->activateWindow();

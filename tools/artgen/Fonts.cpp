@@ -15,14 +15,18 @@ namespace {
 QString numeralFamily;
 QString scriptFamily;
 
-QString loadFile(const QString& path)
+// The first of `paths` that loads: the same font file lies in different
+// folders on different releases.
+QString loadFile(const QStringList& paths)
 {
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families =
-        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
-        throw std::runtime_error("cannot load the font file " + path.toStdString());
-    return families.first();
+    for (const QString& path : paths) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        const QStringList families =
+            id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            return families.first();
+    }
+    throw std::runtime_error("cannot load the font file " + paths.join(" or ").toStdString());
 }
 
 QFont make(const QString& family, int pixelSize, bool bold)
@@ -40,10 +44,13 @@ QFont make(const QString& family, int pixelSize, bool bold)
 
 void load()
 {
-    numeralFamily =
-        loadFile(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"));
+    // Liberation 2.1.5 on Debian 12 (fonts-liberation2) and on Debian 13
+    // (fonts-liberation, which took over its files).
+    numeralFamily = loadFile(
+        {QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
+         QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf")});
     scriptFamily =
-        loadFile(QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf"));
+        loadFile({QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf")});
 }
 
 QFont numerals(int pixelSize)

@@ -279,7 +279,8 @@ QImage pixelArt(int size)
 
 QImage drawSmooth(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    // Premultiplied, as the PNG writer wants a picture with transparency.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace artgen::writers {
@@ -55,7 +56,27 @@ void jpeg(const QString& path, const QImage& image, int quality)
 
 void png(const QString& path, const QImage& image)
 {
-    writeImage(path, image, "png", -1);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        writeImage(path, image, "png", -1);
+        return;
+    }
+    // PNG keeps colours not multiplied by their alpha. Qt's own conversion
+    // divides by the alpha with the processor's approximate reciprocal
+    // (SSE4.1), which rounds some colours of half-transparent pixels one
+    // step apart on different processors; this division is exact everywhere.
+    QImage straight(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(in[x]);
+            const auto divide = [a](int c) { return std::min(255, (c * 255 + a / 2) / a); };
+            out[x] = a == 0 ? qRgba(0, 0, 0, 0)
+                            : qRgba(divide(qRed(in[x])), divide(qGreen(in[x])),
+                                    divide(qBlue(in[x])), a);
+        }
+    }
+    writeImage(path, straight, "png", -1);
 }
 
 void bytes(const QString& path, const QByteArray& data)

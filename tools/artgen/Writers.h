@@ -20,6 +20,9 @@ namespace artgen::writers {
 // tables scaled to `quality` (Qt's writer, which uses libjpeg's defaults).
 void jpeg(const QString& path, const QImage& image, int quality);
 
+// A picture with transparency is drawn premultiplied
+// (Format_ARGB32_Premultiplied), where painting is exact integer arithmetic,
+// and turned into the file's straight colours here.
 void png(const QString& path, const QImage& image);
 
 void bytes(const QString& path, const QByteArray& data);
