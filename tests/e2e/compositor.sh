@@ -52,7 +52,10 @@ openbox)
     start_x 1024x768 openbox
     ;;
 weston | mutter)
-    start_x 1024x768
+    # A strip below the compositor's window, for the pointer to come in
+    # from: weston takes no pointer motion until the pointer has entered its
+    # window, and Xvfb starts with the pointer in the middle of it.
+    start_x 1024x800
     trap stop_desk EXIT
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
@@ -87,7 +90,25 @@ esac
 # Keys go to the window under the pointer where no window manager runs
 # (the compositor's window); it rests in a corner that no window covers.
 rest() { xdotool mousemove 1020 764; }
-click_at() { xdotool mousemove --sync "$1" "$2"; xdotool click 1; }
+[[ $desk == openbox ]] || xdotool mousemove 1020 790
+# A click where the compositor has drawn the pointer: weston, nested, now
+# and then still has the pointer elsewhere when the button comes.
+click_at() { # x y
+    if [[ $desk != openbox ]]; then
+        local area=(-crop "32x32+$(($1 - 16))+$(($2 - 16))" +repage)
+        import -window root "${area[@]}" "$out/pointer-before.png" 2>/dev/null
+        xdotool mousemove --sync "$1" "$2"
+        pointer_there() {
+            import -window root "${area[@]}" "$out/pointer-after.png" 2>/dev/null \
+                && [[ $(convert "$out/pointer-before.png" "$out/pointer-after.png" -compose difference \
+                    -composite -threshold 3% -format '%[fx:int(255*maxima)]' info:) != 0 ]]
+        }
+        until_true "the pointer was not drawn at $1, $2" pointer_there
+    else
+        xdotool mousemove --sync "$1" "$2"
+    fi
+    xdotool click 1
+}
 # A compositor draws the pointer once it has moved.
 xdotool mousemove 1000 740
 rest
