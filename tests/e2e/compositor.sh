@@ -213,7 +213,9 @@ dealt() { shot "$out/dealt.png" && [[ $(pixel "$out/dealt.png" $(($(box_x 1))) $
 until_true "no boxes were dealt" dealt
 for n in $(seq 1 30); do is_closed "$out/dealt.png" "$n" || fail "box $n is not closed after the deal"; done
 
-click_box() { click_at $(($(box_x "$1") + 40)) $(($(box_y "$1") + 40)); rest; }
+# Near the box's bottom-right corner: a pointer that a compositor draws
+# there covers none of the face that is compared.
+click_box() { click_at $(($(box_x "$1") + 76)) $(($(box_y "$1") + 76)); rest; }
 face_of() { convert "$1" -crop "$(crop "$2")" +repage "$3"; }
 same_face() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
 
