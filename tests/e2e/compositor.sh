@@ -217,7 +217,9 @@ for n in $(seq 1 30); do is_closed "$out/dealt.png" "$n" || fail "box $n is not 
 # there covers none of the face that is compared.
 click_box() { click_at $(($(box_x "$1") + 76)) $(($(box_y "$1") + 76)); rest; }
 face_of() { convert "$1" -crop "$(crop "$2")" +repage "$3"; }
-same_face() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+# The same picture, but for the odd pixel a compositor rounds otherwise;
+# two numerals differ in thousands.
+same_face() { (( $(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1) < 20 )); }
 
 # Plays from outside as a player with a perfect memory: a first box never
 # seen; its partner if its face was seen before, else another unseen box.
