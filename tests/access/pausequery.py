@@ -78,9 +78,15 @@ def frame(app, title):
     return None
 
 
-def type_key(title, key):
-    """The player types a key into the window with that title."""
-    if not wayland:
+def type_key(title, key, window):
+    """The player types a key into the window with that title, once it is
+    the active one (on Wayland, once it has the keyboard)."""
+    def active():
+        window.clear_cache()
+        return window.getState().contains(pyatspi.STATE_ACTIVE)
+    if wayland:
+        wait_for(f"the window {title} to be active", active)
+    else:
         def x_window():
             ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                  capture_output=True, text=True).stdout.split()
@@ -112,10 +118,10 @@ try:
         return None
 
     app = wait_for("the program on the accessibility bus", find_app)
-    wait_for("the title window", lambda: frame(app, "Mnemora"))
-    type_key("^Mnemora$", "F1")
+    title = wait_for("the title window", lambda: frame(app, "Mnemora"))
+    type_key("^Mnemora$", "F1", title)
     window = wait_for("the game window", lambda: frame(app, "Mnemora - Small"))
-    type_key("^Mnemora - Small$", "F1")
+    type_key("^Mnemora - Small$", "F1", window)
 
     def boxes_on_board():
         found = {}
