@@ -131,6 +131,11 @@ settle() {
         shot "$out/rest.png" && [[ $(convert "$out/empty.png" "$out/rest.png" -crop 24x24+1000+744 +repage \
             -compose difference -composite -threshold 3% -format '%[fx:int(255*maxima)]' info:) == 0 ]]
     }
+    # A busy weston now and then misses the move: the pointer comes in
+    # again from the strip below its window.
+    poll at_rest && return 0
+    xdotool mousemove 1020 790
+    rest
     until_true "the pointer was not drawn at rest" at_rest
 }
 
