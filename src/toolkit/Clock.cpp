@@ -103,14 +103,12 @@ private:
         case QEvent::TouchCancel:
         case QEvent::TabletPress:
         case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            return true;
+        case QEvent::TabletRelease: return true;
         case QEvent::Close:
             // A click on a window's close box, as the window system passes
             // it on (on Wayland it is no input event to Qt).
             return receiver->isWindowType() && event->spontaneous();
-        default:
-            return false;
+        default: return false;
         }
     }
 

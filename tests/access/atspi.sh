@@ -6,13 +6,19 @@
 # own D-Bus session and accessibility bus, read and played through AT-SPI by
 # screenreader.py, a client written with pyatspi.
 #
-#   atspi.sh PROGRAM OUTPUT_DIR
+#   atspi.sh PROGRAM OUTPUT_DIR [CLIENT [wayland]]
+#
+# CLIENT is another pyatspi client in this folder (pausequery.py); with
+# "wayland" the program runs on Wayland under a weston of its own nested in
+# the X server, which takes the keys the client types.
 #
 # Exit code 77 (a skip) only where this machine cannot start the bus.
 set -euo pipefail
 
 program=$1
 out=$2
+client=${3:-screenreader.py}
+platform=${4:-x11}
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 # The Debian Python, which has the packaged pyatspi, whatever python3 comes
@@ -36,7 +42,7 @@ if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
     mkdir -p "$out"
 
     # An X server of our own, on a display number it picks itself.
-    start_x 1024x768
+    start_x 1024x800
     tmp=$(mktemp -d)
     trap 'stop_x; rm -rf "$tmp"' EXIT
 
@@ -69,4 +75,17 @@ echo "accessibility bus at $address"
 
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$python" "$here/screenreader.py" "$program" "$out"
+if [[ $platform == wayland ]]; then
+    weston --backend=x11-backend.so --width=1024 --height=768 --socket=mnemora-access \
+        --idle-time=0 --log="$out/weston.log" &
+    weston_pid=$!
+    trap 'kill $launcher_pid $weston_pid 2>/dev/null || true' EXIT
+    weston_up() { [[ -S "$XDG_RUNTIME_DIR/mnemora-access" ]] && xwininfo -root -children | grep -q '"'; }
+    until_true "weston did not start" weston_up
+    # Keys go to the window under the pointer: weston's, which it enters
+    # from outside, from a strip of the screen that weston leaves free.
+    xdotool mousemove 1020 790
+    xdotool mousemove 1020 764
+    export WAYLAND_DISPLAY=mnemora-access QT_QPA_PLATFORM=wayland
+fi
+"$python" "$here/$client" "$program" "$out"

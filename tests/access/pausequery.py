@@ -1,0 +1,179 @@
+# SPDX-FileCopyrightText: The Mnemora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A screen reader's questions during a failed turn's pause are answered.
+
+Started by atspi.sh inside a D-Bus session with the accessibility bus, on
+X11 or on Wayland (the program under a weston nested in the X server, the
+keys typed into it): opens the game window and deals with the keys, opens
+boxes by their press actions until a failed turn, and while its pause runs
+asks for the name of the second box again and again. Each answer must come
+within 200 ms and still name the open face (so it was given during the
+pause, not after it).
+
+    pausequery.py PROGRAM OUTPUT_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+program, out = sys.argv[1], sys.argv[2]
+wayland = os.environ.get("QT_QPA_PLATFORM") == "wayland"
+pyatspi.setTimeout(5000, 60000)
+LIMIT_MS = 200
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, test, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        value = test()
+        if value:
+            return value
+        time.sleep(0.02)
+    fail(f"timed out waiting for {what}")
+
+
+def name(acc):
+    acc.clear_cache()
+    return acc.name
+
+
+def descendants(root, role):
+    found = []
+
+    def walk(acc):
+        for child in acc:
+            if child is None:
+                continue
+            if child.getRole() == role:
+                found.append(child)
+            walk(child)
+
+    walk(root)
+    return found
+
+
+def frame(app, title):
+    for window in app:
+        if window is not None and name(window) == title \
+                and window.getState().contains(pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def type_key(title, key, window):
+    """The player types a key into the window with that title, once it is
+    the active one (on Wayland, once it has the keyboard)."""
+    def active():
+        window.clear_cache()
+        return window.getState().contains(pyatspi.STATE_ACTIVE)
+    if wayland:
+        wait_for(f"the window {title} to be active", active)
+    else:
+        def x_window():
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                 capture_output=True, text=True).stdout.split()
+            return ids[-1] if ids else None
+        wid = wait_for("the X window " + title, x_window)
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
+    # On Wayland the key goes to the compositor's window, and from there to
+    # the window that has the keyboard: the one shown last.
+    subprocess.run(["xdotool", "key", key], check=True)
+
+
+def press(acc):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("press", "click"):
+            action.doAction(i)
+            return
+    fail(f"{name(acc)} has no press action")
+
+
+game = subprocess.Popen([program])
+try:
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def find_app():
+        for app in desktop:
+            if app is not None and app.get_process_id() == game.pid:
+                return app
+        return None
+
+    app = wait_for("the program on the accessibility bus", find_app)
+    title = wait_for("the title window", lambda: frame(app, "Mnemora"))
+    type_key("^Mnemora$", "F1", title)
+    window = wait_for("the game window", lambda: frame(app, "Mnemora - Small"))
+    type_key("^Mnemora - Small$", "F1", window)
+
+    def boxes_on_board():
+        found = {}
+        for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
+            m = re.fullmatch(r"Box (\d+)", name(button))
+            if m and button.getState().contains(pyatspi.STATE_SHOWING):
+                found[int(m.group(1))] = button
+        return found if len(found) == 30 else None
+
+    boxes = wait_for("30 boxes named Box 1 to Box 30", boxes_on_board)
+    # Every question goes to the program: nothing is answered from a cache.
+    app.set_cache_mask(Atspi.Cache.NONE)
+
+    def face(n):
+        m = re.fullmatch(rf"Box {n}: (\d+)", name(boxes[n]))
+        return int(m.group(1)) if m else None
+
+    # Turns of two boxes never opened, until one fails.
+    closed = list(range(1, 31))
+    while True:
+        if len(closed) < 2:
+            fail("no failed turn in the whole game")
+        a, b = closed[0], closed[1]
+        press(boxes[a])
+        first = wait_for(f"Box {a} to open", lambda: face(a))
+        press(boxes[b])
+        second = wait_for(f"Box {b} to open", lambda: face(b))
+        if second == first:
+            closed = closed[2:]
+            continue
+        # The pause has begun: Box b is open only during it. Ask again and
+        # again until it has closed.
+        answers = []
+        while True:
+            start = time.monotonic()
+            said = name(boxes[b])
+            took = (time.monotonic() - start) * 1000
+            if said != f"Box {b}: {second}":
+                break
+            answers.append(took)
+        if not answers:
+            fail(f"Box {b} had closed before the first question")
+        slow = [t for t in answers if t > LIMIT_MS]
+        print(f"{len(answers)} questions during the pause, answered in "
+              f"{min(answers):.1f} to {max(answers):.1f} ms (median "
+              f"{sorted(answers)[len(answers) // 2]:.1f} ms)")
+        if slow:
+            fail(f"{len(slow)} of {len(answers)} answers during the pause took more than "
+                 f"{LIMIT_MS} ms: {', '.join(f'{t:.0f}' for t in slow)}")
+        if len(answers) < 3:
+            fail(f"only {len(answers)} answers during a pause of 1500 ms")
+        break
+finally:
+    game.terminate()
+    game.wait()
