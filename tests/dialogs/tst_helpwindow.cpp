@@ -139,8 +139,8 @@ void TestHelpWindow::paragraphWrapsOnTwoLines()
     }
     layout.endLayout();
     QCOMPARE(lines, 2);
-    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 436, 1000), Qt::TextWordWrap,
-                                                         label->text());
+    const QRect text =
+        label->fontMetrics().boundingRect(QRect(0, 0, 436, 1000), Qt::TextWordWrap, label->text());
     QVERIFY(label->height() >= text.height());
     QVERIFY(label->geometry().bottom() < w.Label9->y()); // clear of the next line
 }

@@ -46,11 +46,11 @@ void load()
 {
     // Liberation 2.1.5 on Debian 12 (fonts-liberation2) and on Debian 13
     // (fonts-liberation, which took over its files).
-    numeralFamily = loadFile(
-        {QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
-         QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf")});
-    scriptFamily =
-        loadFile({QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf")});
+    numeralFamily =
+        loadFile({QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
+                  QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf")});
+    scriptFamily = loadFile(
+        {QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf")});
 }
 
 QFont numerals(int pixelSize)
