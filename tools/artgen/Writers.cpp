@@ -71,9 +71,9 @@ void png(const QString& path, const QImage& image)
         for (int x = 0; x < image.width(); ++x) {
             const int a = qAlpha(in[x]);
             const auto divide = [a](int c) { return std::min(255, (c * 255 + a / 2) / a); };
-            out[x] = a == 0 ? qRgba(0, 0, 0, 0)
-                            : qRgba(divide(qRed(in[x])), divide(qGreen(in[x])),
-                                    divide(qBlue(in[x])), a);
+            out[x] = a == 0
+                ? qRgba(0, 0, 0, 0)
+                : qRgba(divide(qRed(in[x])), divide(qGreen(in[x])), divide(qBlue(in[x])), a);
         }
     }
     writeImage(path, straight, "png", -1);
