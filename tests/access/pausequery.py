@@ -20,7 +20,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
+
+import atspiclient
+from atspiclient import descendants, fail, frame, name
 
 program, out = sys.argv[1], sys.argv[2]
 wayland = os.environ.get("QT_QPA_PLATFORM") == "wayland"
@@ -28,54 +31,8 @@ pyatspi.setTimeout(5000, 60000)
 LIMIT_MS = 200
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
 def wait_for(what, test, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump()
-        value = test()
-        if value:
-            return value
-        time.sleep(0.02)
-    fail(f"timed out waiting for {what}")
-
-
-def name(acc):
-    acc.clear_cache()
-    return acc.name
-
-
-def descendants(root, role):
-    found = []
-
-    def walk(acc):
-        for child in acc:
-            if child is None:
-                continue
-            if child.getRole() == role:
-                found.append(child)
-            walk(child)
-
-    walk(root)
-    return found
-
-
-def frame(app, title):
-    for window in app:
-        if window is not None and name(window) == title \
-                and window.getState().contains(pyatspi.STATE_SHOWING):
-            return window
-    return None
+    return atspiclient.wait_for(what, test, seconds, step=0.02)
 
 
 def type_key(title, key, window):

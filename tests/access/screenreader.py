@@ -22,61 +22,18 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import atspiclient
+from atspiclient import descendants, fail, frame, name
+
 program, out = sys.argv[1], sys.argv[2]
 # A call made while the game sleeps through a failed turn's pause is
 # answered after it: wait for it, do not give up after the usual 0.8 s.
 pyatspi.setTimeout(20000, 60000)
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
 def wait_for(what, test, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump()
-        value = test()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what}; the last names heard: {heard[-12:]}")
-
-
-def name(acc):
-    acc.clear_cache()
-    return acc.name
-
-
-def descendants(root, role):
-    found = []
-
-    def walk(acc):
-        for child in acc:
-            if child is None:
-                continue
-            if child.getRole() == role:
-                found.append(child)
-            walk(child)
-
-    walk(root)
-    return found
-
-
-def frame(app, title):
-    for window in app:
-        if window is not None and name(window) == title:
-            states = window.getState()
-            if states.contains(pyatspi.STATE_SHOWING):
-                return window
-    return None
+    return atspiclient.wait_for(what, test, seconds,
+                                detail=lambda: f"the last names heard: {heard[-12:]}")
 
 
 def x_window(title):
