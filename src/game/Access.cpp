@@ -110,7 +110,10 @@ protected:
             const bool focused = m_form->focusedBox() == n;
             if (!focused)
                 say(face);
-            else if (!NameChangesSpoken)
+            else if (!NameChangesSpoken || boardComplete())
+                // The box that completes the board is said here too: the
+                // end message takes the reader's attention right away, and
+                // the box's new name then goes unheard.
                 say(QString::number(m_form->Image(n)->tag()));
         }
         QAccessibleEvent name(box, QAccessible::NameChanged);
@@ -121,6 +124,15 @@ protected:
     }
 
 private:
+    bool boardComplete() const
+    {
+        for (int k = 1; k <= BoxCount; ++k) {
+            if (!m_form->Image(k)->visible())
+                return false;
+        }
+        return true;
+    }
+
     void dealing()
     {
         m_dealing = true;

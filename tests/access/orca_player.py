@@ -214,9 +214,10 @@ try:
 
     # "12", "Box 7: 12" or, where Orca says the focused box's new name,
     # "Box 7: 12 button."; the second box of a turn with its result, or the
-    # result on its own afterwards.
+    # result afterwards, on its own or after the face once more (the last
+    # box, whose new name the end message may cut short).
     FACE = r"(?:Box (\d+): )?(\d+)(?: (?:push )?button)?(?:, (pair|no pair), (\d+) points)?\.?"
-    RESULT = r"(pair|no pair), (\d+) points\.?"
+    RESULT = r"(?:\d+, )?(pair|no pair), (\d+) points\.?"
 
     def open_box(n, second):
         """Opens box n with Space; returns its face and, for the second box
