@@ -349,7 +349,9 @@ if [[ $desk == openbox ]]; then
     echo "openbox: WM_TRANSIENT_FOR of the help window names the title window"
 else
     # The toplevel titled "Help" is given the one titled "Mnemora" as parent.
-    toplevel_of() { grep -F "set_title(\"$1\")" "$out/program.log" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*'; }
+    # (libwayland names an object xdg_toplevel@22 before 1.23, as on Debian
+    # 12, and xdg_toplevel#22 since.)
+    toplevel_of() { grep -F "set_title(\"$1\")" "$out/program.log" | tail -n 1 | grep -oE 'xdg_toplevel[@#][0-9]+'; }
     help_top=$(toplevel_of Help) || fail "no toplevel titled Help in the protocol log"
     title_top=$(toplevel_of Mnemora) || fail "no toplevel titled Mnemora in the protocol log"
     grep -qF -- "-> $help_top.set_parent($title_top)" "$out/program.log" \
