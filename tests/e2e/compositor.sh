@@ -392,14 +392,26 @@ if [[ $desk == openbox ]]; then
 else
     cx=$((hx + 3)) cy=$((hy + 33))
 fi
-click_at $((cx + 224 + 37)) $((cy + 352 + 12))
+ok_at=($((cx + 224 + 37)) $((cy + 352 + 12)))
+click_at "${ok_at[@]}"
 rest
+# A nested compositor now and then loses a click (the sanitized program on
+# a loaded machine met it under mutter): one that changed nothing after a
+# second is given again. A second click where OK was lands on the title
+# picture, which takes no clicks.
 help_gone() {
     shot "$out/closed.png" || return 1
     local w h
     read -r _ _ w h <<<"$(changed "$out/before-help.png" "$out/closed.png")"
-    (( ${w:-0} < 529 || ${h:-0} < 386 ))
+    (( ${w:-0} < 529 || ${h:-0} < 386 )) && return 0
+    if (( SECONDS > ok_clicked + 1 )); then
+        click_at "${ok_at[@]}"
+        rest
+        ok_clicked=$SECONDS
+    fi
+    return 1
 }
+ok_clicked=$SECONDS
 until_true "the help window did not close" help_gone
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
