@@ -4,6 +4,7 @@
 letting the bus's events in, waiting on a condition, and finding the
 program's windows and controls by role and name (never from a cache)."""
 
+import re
 import sys
 import time
 
@@ -63,3 +64,14 @@ def frame(app, title):
                 and window.getState().contains(pyatspi.STATE_SHOWING):
             return window
     return None
+
+
+def board_boxes(window):
+    """The game window's 30 shown boxes by number, found by their role and
+    their names "Box 1" to "Box 30"; None until all 30 are there."""
+    found = {}
+    for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
+        m = re.fullmatch(r"Box (\d+)", name(button))
+        if m and button.getState().contains(pyatspi.STATE_SHOWING):
+            found[int(m.group(1))] = button
+    return found if len(found) == 30 else None

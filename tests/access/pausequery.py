@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import Atspi
 
 import atspiclient
-from atspiclient import descendants, fail, frame, name
+from atspiclient import board_boxes, descendants, fail, frame, name
 
 program, out = sys.argv[1], sys.argv[2]
 wayland = os.environ.get("QT_QPA_PLATFORM") == "wayland"
@@ -80,15 +80,7 @@ try:
     window = wait_for("the game window", lambda: frame(app, "Mnemora - Small"))
     type_key("^Mnemora - Small$", "F1", window)
 
-    def boxes_on_board():
-        found = {}
-        for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
-            m = re.fullmatch(r"Box (\d+)", name(button))
-            if m and button.getState().contains(pyatspi.STATE_SHOWING):
-                found[int(m.group(1))] = button
-        return found if len(found) == 30 else None
-
-    boxes = wait_for("30 boxes named Box 1 to Box 30", boxes_on_board)
+    boxes = wait_for("30 boxes named Box 1 to Box 30", lambda: board_boxes(window))
     # Every question goes to the program: nothing is answered from a cache.
     app.set_cache_mask(Atspi.Cache.NONE)
 

@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 import atspiclient
-from atspiclient import descendants, fail, frame, name
+from atspiclient import board_boxes, descendants, fail, frame, name
 
 program, out = sys.argv[1], sys.argv[2]
 # A call made while the game sleeps through a failed turn's pause is
@@ -100,15 +100,7 @@ try:
     type_key("^Mnemora - Small$", "F1")
 
     # The 30 boxes, by role and name, in a table of 5 rows and 6 columns.
-    def boxes_on_board():
-        found = {}
-        for button in descendants(window, pyatspi.ROLE_PUSH_BUTTON):
-            m = re.fullmatch(r"Box (\d+)", name(button))
-            if m and button.getState().contains(pyatspi.STATE_SHOWING):
-                found[int(m.group(1))] = button
-        return found if len(found) == 30 else None
-
-    boxes = wait_for("30 boxes named Box 1 to Box 30", boxes_on_board)
+    boxes = wait_for("30 boxes named Box 1 to Box 30", lambda: board_boxes(window))
     if sorted(boxes) != list(range(1, 31)):
         fail(f"the boxes are named {sorted(boxes)}")
     for n, box in boxes.items():
@@ -272,7 +264,7 @@ try:
     # A new deal: every box closed, and no text of the board or of a box
     # tells a face of the last game.
     type_key("^Mnemora - Small$", "F1")
-    wait_for("30 closed boxes", boxes_on_board)
+    wait_for("30 closed boxes", lambda: board_boxes(window))
     board.clear_cache()
     texts = [board.description] + [name(b) for b in boxes.values()] \
         + [b.description for b in boxes.values()]
