@@ -299,7 +299,7 @@ try:
         if not score_checked and failed_turns >= 1 and pairs >= 1:
             score_checked = True
             at, mark = key("s")
-            _, _, m = ear.wait("the score", r"(\d+) points, (\d+) seconds, (\d+) attempts?\.?", mark)
+            _, _, m = ear.wait("the score", r"(\d+) points?, (\d+) seconds?, (\d+) attempts?\.?", mark)
             if (int(m.group(1)), int(m.group(3))) != (points, attempts):
                 fail(f"S said {m.group(0)}; the player counts {points} points, {attempts} attempts")
 
