@@ -75,3 +75,11 @@ def board_boxes(window):
         if m and button.getState().contains(pyatspi.STATE_SHOWING):
             found[int(m.group(1))] = button
     return found if len(found) == 30 else None
+
+
+def app_of(pid):
+    """The application of process `pid` on the accessibility bus, or None."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None

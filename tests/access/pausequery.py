@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import Atspi
 
 import atspiclient
-from atspiclient import board_boxes, descendants, fail, frame, name
+from atspiclient import app_of, board_boxes, descendants, fail, frame, name
 
 program, out = sys.argv[1], sys.argv[2]
 wayland = os.environ.get("QT_QPA_PLATFORM") == "wayland"
@@ -66,15 +66,7 @@ def press(acc):
 
 game = subprocess.Popen([program])
 try:
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def find_app():
-        for app in desktop:
-            if app is not None and app.get_process_id() == game.pid:
-                return app
-        return None
-
-    app = wait_for("the program on the accessibility bus", find_app)
+    app = wait_for("the program on the accessibility bus", lambda: app_of(game.pid))
     title = wait_for("the title window", lambda: frame(app, "Mnemora"))
     type_key("^Mnemora$", "F1", title)
     window = wait_for("the game window", lambda: frame(app, "Mnemora - Small"))

@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 import atspiclient
-from atspiclient import board_boxes, descendants, fail, frame, name
+from atspiclient import app_of, board_boxes, descendants, fail, frame, name
 
 program, out = sys.argv[1], sys.argv[2]
 # A call made while the game sleeps through a failed turn's pause is
@@ -79,15 +79,7 @@ pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessib
 env = dict(os.environ)
 game = subprocess.Popen([program], env=env)
 try:
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def find_app():
-        for app in desktop:
-            if app is not None and app.get_process_id() == game.pid:
-                return app
-        return None
-
-    app = wait_for("the program on the accessibility bus", find_app, 30)
+    app = wait_for("the program on the accessibility bus", lambda: app_of(game.pid), 30)
     title = wait_for("the title window", lambda: frame(app, "Mnemora"))
     pictures = [name(p) for p in descendants(title, pyatspi.ROLE_IMAGE) if
                 p.getState().contains(pyatspi.STATE_SHOWING)]
