@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace tk {
+namespace audio {
 
 namespace {
 
@@ -39,7 +39,7 @@ bool windowAwaitingFirstPaint()
 TMediaPlayer::TMediaPlayer(QObject* parent)
     : QObject(parent)
 {
-    connect(&m_endAlarm, &Alarm::rang, this, &TMediaPlayer::onEndAlarm);
+    connect(&m_endAlarm, &tk::Alarm::rang, this, &TMediaPlayer::onEndAlarm);
 }
 
 TMediaPlayer::~TMediaPlayer()
@@ -119,7 +119,7 @@ qint64 TMediaPlayer::playedMs() const
     const qint64 heard = m_output ? m_output->heardFrames() : -1;
     if (heard >= 0)
         return heard * 1000 / m_file->format().sampleRate;
-    return clock().now() - m_startedAtMs;
+    return tk::clock().now() - m_startedAtMs;
 }
 
 // A piece whose end has come while the end alarm's ring is still on its way
@@ -134,7 +134,7 @@ void TMediaPlayer::onEndAlarm()
 {
     if (!m_playing)
         return;
-    const qint64 now = clock().now();
+    const qint64 now = tk::clock().now();
     const qint64 played = playedMs();
     if (played != m_lastPlayedMs) {
         m_lastPlayedMs = played;
@@ -167,7 +167,7 @@ void TMediaPlayer::onServerConnected()
 
 void TMediaPlayer::startOutput()
 {
-    m_startedAtMs = clock().now();
+    m_startedAtMs = tk::clock().now();
     m_lastPlayedMs = -1;
     m_lastProgressAt = m_startedAtMs;
     m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
@@ -273,4 +273,4 @@ bool TMediaPlayer::hasSoundOutput() const
     return m_output && m_output->isConnected();
 }
 
-} // namespace tk
+} // namespace audio

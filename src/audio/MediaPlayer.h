@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace tk {
+namespace audio {
 
 class SoundOutput;
 
@@ -115,9 +115,9 @@ private:
     // last changed: a sound that stands still is told from a late one.
     qint64 m_lastPlayedMs = -1;
     qint64 m_lastProgressAt = 0;
-    Alarm m_endAlarm; // rings when a playing piece is due to end
+    tk::Alarm m_endAlarm; // rings when a playing piece is due to end
 
     std::unique_ptr<SoundOutput> m_output; // from the output's start to the close
 };
 
-} // namespace tk
+} // namespace audio

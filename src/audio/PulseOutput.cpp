@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace tk {
+namespace audio {
 
 namespace {
 
@@ -500,4 +500,4 @@ void setSoundOutputFactory(std::function<std::unique_ptr<SoundOutput>()> f)
     factory() = std::move(f);
 }
 
-} // namespace tk
+} // namespace audio

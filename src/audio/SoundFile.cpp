@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace tk {
+namespace audio {
 
 QString SoundFile::refusal(const QString& fileName, const QString& reason)
 {
@@ -34,7 +34,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason)
 {
-    throw Exception(SoundFile::refusal(fileName, reason).toStdString());
+    throw tk::Exception(SoundFile::refusal(fileName, reason).toStdString());
 }
 
 QString systemError(int error)
@@ -435,4 +435,4 @@ qint64 SoundFile::read(float* out, qint64 frames)
     return std::max<sf_count_t>(0, sf_readf_float(m_file, out, frames));
 }
 
-} // namespace tk
+} // namespace audio

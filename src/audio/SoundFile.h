@@ -8,7 +8,7 @@
 
 struct sf_private_tag; // libsndfile's SNDFILE
 
-namespace tk {
+namespace audio {
 
 // What an open sound file holds.
 struct SoundFormat {
@@ -75,4 +75,4 @@ private:
     bool m_seekable;
 };
 
-} // namespace tk
+} // namespace audio

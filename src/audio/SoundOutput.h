@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace tk {
+namespace audio {
 
 class SoundFile;
 
@@ -48,4 +48,4 @@ std::unique_ptr<SoundOutput> createDefaultSoundOutput();
 // function restores the default.
 void setSoundOutputFactory(std::function<std::unique_ptr<SoundOutput>()> factory);
 
-} // namespace tk
+} // namespace audio

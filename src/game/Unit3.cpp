@@ -4,6 +4,7 @@
 #include "Unit3.h"
 
 #include "art/Pictures.h"
+#include "audio/MediaPlayer.h"
 #include "game/Access.h"
 #include "game/Random.h"
 #include "shell/Unit1.h"
@@ -12,7 +13,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
-#include "toolkit/MediaPlayer.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Sleep.h"

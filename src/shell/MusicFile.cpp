@@ -58,5 +58,5 @@ void requireMusicFile()
     const QString reason = QStringLiteral("there is no file of that name; the music was looked "
                                           "for in %1")
                                .arg(places.join(QStringLiteral(" and in ")));
-    throw tk::Exception(tk::SoundFile::refusal(path, reason).toStdString());
+    throw tk::Exception(audio::SoundFile::refusal(path, reason).toStdString());
 }

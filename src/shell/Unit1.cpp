@@ -69,7 +69,7 @@ TfrmMain::TfrmMain()
     Timer1->setInterval(ReplayInterval);
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
 
-    Music1 = new tk::TMediaPlayer(this);
+    Music1 = new audio::TMediaPlayer(this);
     Music1->setObjectName(QStringLiteral("Music1"));
     Music1->setFileName(musicFilePath());
     requireMusicFile();

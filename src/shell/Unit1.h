@@ -9,9 +9,11 @@
 
 class QAction;
 
+namespace audio {
+class TMediaPlayer;
+} // namespace audio
 namespace tk {
 class TImage;
-class TMediaPlayer;
 class TTimer;
 } // namespace tk
 
@@ -43,7 +45,7 @@ public:
     void Timer1Timer();
 
     tk::TImage* Image1;
-    tk::TMediaPlayer* Music1;
+    audio::TMediaPlayer* Music1;
     tk::TTimer* Timer1;
 
     QAction* File1;

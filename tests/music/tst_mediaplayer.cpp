@@ -64,7 +64,7 @@ QString TestMediaPlayer::tonePath(int ms)
 
 // Plays the open piece for `ms` on the driven clock, once the player's
 // output is there.
-static bool playFor(tk::TMediaPlayer& p, tk::ManualClock& clock, qint64 ms)
+static bool playFor(audio::TMediaPlayer& p, tk::ManualClock& clock, qint64 ms)
 {
     p.play();
     if (!QTest::qWaitFor([&] { return p.isBackendReady(); }, 5000))
@@ -77,7 +77,7 @@ static bool playFor(tk::TMediaPlayer& p, tk::ManualClock& clock, qint64 ms)
 // output once those before it have had theirs.
 static bool handlePendingEvents(const QString& anyTone)
 {
-    tk::TMediaPlayer later;
+    audio::TMediaPlayer later;
     later.setFileName(anyTone);
     later.open();
     return QTest::qWaitFor([&] { return later.isBackendReady(); }, 5000);
@@ -86,7 +86,7 @@ static bool handlePendingEvents(const QString& anyTone)
 void TestMediaPlayer::openedPieceStandsAtStart()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     QVERIFY(p.autoRewind());
     p.setFileName(tonePath(300));
     p.open();
@@ -102,7 +102,7 @@ void TestMediaPlayer::openedPieceStandsAtStart()
 
 void TestMediaPlayer::openFailureNamesTheFile()
 {
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     const QString missing = m_dir.filePath(QStringLiteral("nothing.wav"));
     p.setFileName(missing);
     try {
@@ -129,7 +129,7 @@ void TestMediaPlayer::openFailureNamesTheFile()
 // The one piece here that plays in real time, on the machine's clock.
 void TestMediaPlayer::playRunsToTheEnd()
 {
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(300));
     p.open();
     p.play();
@@ -144,7 +144,7 @@ void TestMediaPlayer::playRunsToTheEnd()
 void TestMediaPlayer::playWhilePlayingDoesNotRestart()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playFor(p, clock, 200));
@@ -166,7 +166,7 @@ void TestMediaPlayer::playAfterTheEnd()
 {
     QFETCH(bool, autoRewind);
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setAutoRewind(autoRewind);
     p.setFileName(tonePath(300));
     p.open();
@@ -198,7 +198,7 @@ void TestMediaPlayer::playAfterTheEnd()
 void TestMediaPlayer::stopKeepsThePosition()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
     QVERIFY(playFor(p, clock, 150));
@@ -219,7 +219,7 @@ void TestMediaPlayer::stopKeepsThePosition()
 void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playFor(p, clock, 150));
@@ -244,7 +244,7 @@ void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 void TestMediaPlayer::offThenOnStartsFromTheBeginning()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
     QVERIFY(playFor(p, clock, 250));
@@ -275,7 +275,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QFETCH(bool, playing);
 
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
     // No event has been handled since the open: the back end is not there.
@@ -303,7 +303,7 @@ namespace {
 // Notes whether the player's back end existed when it was first painted.
 class Window : public QWidget {
 public:
-    explicit Window(const tk::TMediaPlayer& player)
+    explicit Window(const audio::TMediaPlayer& player)
         : m_player(player)
     {
         resize(200, 100);
@@ -320,7 +320,7 @@ protected:
     }
 
 private:
-    const tk::TMediaPlayer& m_player;
+    const audio::TMediaPlayer& m_player;
 };
 
 } // namespace
@@ -330,7 +330,7 @@ private:
 void TestMediaPlayer::backEndWaitsForTheFirstPaint()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     Window window(p);
     p.setFileName(tonePath(300));
     p.open();
@@ -356,7 +356,7 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
     QFETCH(QByteArray, replacement);
 
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     const QString path = tonePath(300);
     p.setFileName(path);
     p.open();
@@ -380,7 +380,7 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 void TestMediaPlayer::closeStopsAndForgets()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     const QString tone = tonePath(600);
     p.setFileName(tone);
     p.open();
@@ -402,13 +402,13 @@ void TestMediaPlayer::closeStopsAndForgets()
 
     // Destroyed while playing, and with its back-end start pending.
     {
-        tk::TMediaPlayer q;
+        audio::TMediaPlayer q;
         q.setFileName(tone);
         q.open();
         QVERIFY(playFor(q, clock, 50));
     }
     {
-        tk::TMediaPlayer q;
+        audio::TMediaPlayer q;
         q.setFileName(tone);
         q.open();
         q.play();
@@ -421,7 +421,7 @@ namespace {
 
 // An output that stands in for a sound server: the test says how much has
 // been heard, and reads what the player asked of it.
-class StandInOutput : public tk::SoundOutput {
+class StandInOutput : public audio::SoundOutput {
 public:
     struct State {
         qint64 heard = -1;
@@ -434,7 +434,7 @@ public:
     explicit StandInOutput(State& state)
         : m_state(state)
     {}
-    void start(tk::SoundFile*, qint64 frame) override
+    void start(audio::SoundFile*, qint64 frame) override
     {
         m_state.startFrame = frame;
         m_state.heard = 0;
@@ -463,9 +463,9 @@ class StandIn {
 public:
     StandIn()
     {
-        tk::setSoundOutputFactory([this] { return std::make_unique<StandInOutput>(state); });
+        audio::setSoundOutputFactory([this] { return std::make_unique<StandInOutput>(state); });
     }
-    ~StandIn() { tk::setSoundOutputFactory({}); }
+    ~StandIn() { audio::setSoundOutputFactory({}); }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
     StandInOutput::State state;
@@ -478,7 +478,7 @@ public:
 void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
 {
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(60000));
     p.open();
     QTRY_VERIFY(p.isBackendReady());
@@ -509,7 +509,7 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
 {
     StandIn standIn;
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
     QTRY_VERIFY(p.isBackendReady());
@@ -559,7 +559,7 @@ void TestMediaPlayer::aServerThatComesBackTakesThePieceWhereItStands()
 {
     StandIn standIn;
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
     QTRY_VERIFY(p.isBackendReady());
@@ -615,7 +615,7 @@ void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
     QFETCH(bool, goesOn);
     StandIn standIn;
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
     QTRY_VERIFY(p.isBackendReady());
@@ -668,7 +668,7 @@ void TestMediaPlayer::everyStopSilencesTheOutput()
     QFETCH(QString, state);
     StandIn standIn;
     tk::ManualClock clock;
-    tk::TMediaPlayer p;
+    audio::TMediaPlayer p;
     p.setFileName(tonePath(1000));
     p.open();
     QTRY_VERIFY(p.isBackendReady());

@@ -184,8 +184,8 @@ void TestSoundFile::opensEveryWavEncoding()
     if (how == QLatin1String("rf64"))
         QCOMPARE(bytes.left(4), QByteArray("RF64"));
 
-    const auto sound = tk::SoundFile::open(file);
-    const tk::SoundFormat& fmt = sound->format();
+    const auto sound = audio::SoundFile::open(file);
+    const audio::SoundFormat& fmt = sound->format();
     const qint64 frames = qint64(rate) / 2;
     QCOMPARE(fmt.sampleRate, rate);
     QCOMPARE(fmt.channels, channels);
@@ -324,7 +324,7 @@ void TestSoundFile::refusesWhatCannotPlay()
     QElapsedTimer clock;
     clock.start();
     try {
-        tk::SoundFile::open(file);
+        audio::SoundFile::open(file);
         QFAIL("the file was accepted");
     } catch (const tk::Exception& e) {
         const QString message = QString::fromUtf8(e.what());
@@ -346,7 +346,7 @@ void TestSoundFile::keepsTheFileItOpened()
 {
     const QString file = path(QStringLiteral("held.wav"));
     QVERIFY(write(file, tone(1, 8000, 16, 300)));
-    const auto sound = tk::SoundFile::open(file);
+    const auto sound = audio::SoundFile::open(file);
     QVERIFY(QFile::remove(file));
     QVERIFY(write(file, "RIFF"));
     std::vector<float> all(4000);

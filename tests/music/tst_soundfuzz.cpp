@@ -181,7 +181,7 @@ void TestSoundFuzz::mutatedHeadersAreHandled()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("fuzz.wav"));
     const QString prefix = QStringLiteral("The sound file \"%1\" cannot be played: ").arg(path);
-    std::vector<float> buffer(size_t(512) * tk::SoundFile::kMaxChannels);
+    std::vector<float> buffer(size_t(512) * audio::SoundFile::kMaxChannels);
 
     QList<QByteArray> pool = seeds();
     Mutator mutator(seed);
@@ -203,12 +203,12 @@ void TestSoundFuzz::mutatedHeadersAreHandled()
 
         QVERIFY(write(path, input));
         try {
-            const auto sound = tk::SoundFile::open(path);
-            const tk::SoundFormat& f = sound->format();
+            const auto sound = audio::SoundFile::open(path);
+            const audio::SoundFormat& f = sound->format();
             ++accepted;
-            const bool sane = f.channels >= 1 && f.channels <= tk::SoundFile::kMaxChannels
-                && f.sampleRate >= tk::SoundFile::kMinRate
-                && f.sampleRate <= tk::SoundFile::kMaxRate && f.frames >= 1
+            const bool sane = f.channels >= 1 && f.channels <= audio::SoundFile::kMaxChannels
+                && f.sampleRate >= audio::SoundFile::kMinRate
+                && f.sampleRate <= audio::SoundFile::kMaxRate && f.frames >= 1
                 && f.durationMs == f.frames * 1000 / f.sampleRate;
             if (!sane)
                 QFAIL(qPrintable(QStringLiteral("accepted a nonsensical format: ") + where()));

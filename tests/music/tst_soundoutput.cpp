@@ -320,7 +320,7 @@ class TestSoundOutput : public QObject {
     // The server has come back at `back` while `player` plays the chirp:
     // checks that the sound comes again within 2 s, from where the player
     // stands.
-    void checkHeardAgainInPlace(tk::TMediaPlayer& player, qint64 back)
+    void checkHeardAgainInPlace(audio::TMediaPlayer& player, qint64 back)
     {
         qint64 first = -1;
         QVERIFY2(QTest::qWaitFor([&] { return (first = firstSoundAfter(back)) >= 0; }, 10000),
@@ -352,7 +352,7 @@ class TestSoundOutput : public QObject {
     }
 
     // Records until the player has played `player` to its end.
-    Heard recordToTheEnd(tk::TMediaPlayer& player)
+    Heard recordToTheEnd(audio::TMediaPlayer& player)
     {
         player.play();
         if (!QTest::qWaitFor([&] { return !player.isPlaying(); }, 20000))
@@ -400,7 +400,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, rate);
         QFETCH(int, bits);
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(writeTone(quint16(channels), quint32(rate), quint16(bits), 800));
         player.open();
         QTRY_VERIFY(player.hasSoundOutput());
@@ -420,7 +420,7 @@ private slots:
     // sounds for its length in all, with the pause in between.
     void stopHaltsTheSoundAndPlayGoesOn()
     {
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 1500));
         player.open();
         QTRY_VERIFY(player.hasSoundOutput());
@@ -444,7 +444,7 @@ private slots:
     // a stop after it all is heard at once.
     void theSoundGoesOnWhileTheThreadIsBlocked()
     {
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 15000));
         player.open();
         QTRY_VERIFY(player.hasSoundOutput());
@@ -486,7 +486,7 @@ private slots:
     // again the game has one stream on it, which sounds.
     void aFrozenServerEndsWithOneStream()
     {
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 60000));
         player.open();
         QTRY_VERIFY(player.hasSoundOutput());
@@ -546,7 +546,7 @@ private slots:
     // within 2 s, from where the player stands.
     void aServerThatComesBackIsHeardWhereThePlayerStands()
     {
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(m_dir.filePath(QStringLiteral("chirp-back.wav")));
         QVERIFY(write(player.fileName(), chirp(14000)));
         player.open();
@@ -572,7 +572,7 @@ private slots:
     void aServerThatStartsLaterIsHeardWhereThePlayerStands()
     {
         killServer();
-        tk::TMediaPlayer player;
+        audio::TMediaPlayer player;
         player.setFileName(m_dir.filePath(QStringLiteral("chirp-later.wav")));
         QVERIFY(write(player.fileName(), chirp(16000)));
         player.open();

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int PieceMs = 700;
 
-tk::TMediaPlayer* player()
+audio::TMediaPlayer* player()
 {
     return frmMain->Music1;
 }
