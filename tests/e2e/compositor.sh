@@ -63,7 +63,7 @@ weston | mutter)
     if [[ $desk == weston ]]; then
         need weston weston
         # No panel: its clock would change the screen on its own.
-        printf '[shell]\npanel-position=none\nbackground-color=0xff204060\n' >"$runtime/weston.ini"
+        printf '[shell]\npanel-position=none\nbackground-color=0xff204060\nstartup-animation=none\n' >"$runtime/weston.ini"
         weston --backend=x11-backend.so --width=1024 --height=768 --socket=mnemora-test \
             --config="$runtime/weston.ini" --idle-time=0 --log="$out/weston.log" &
     else
@@ -156,7 +156,13 @@ desktop_drawn() {
     [[ -f "$out/empty-last.png" && $(convert "$out/empty-last.png" "$out/empty.png" -compose difference \
         -composite -threshold 3% -format '%[fx:int(255*maxima)]' info:) == 0 ]] || stable=0
     cp "$out/empty.png" "$out/empty-last.png"
-    (( stable )) && { [[ $desk == openbox ]] || (( $(colours "$out/empty.png") > 1 )); }
+    (( stable )) || return 1
+    case $desk in
+    openbox) ;;
+    # Weston's background in its full colour, not a frame of a fade.
+    weston) [[ $(convert "$out/empty.png" -format '%[hex:p{10,10}]' info:) == 204060* ]] ;;
+    *) (( $(colours "$out/empty.png") > 1 )) ;;
+    esac
 }
 until_true "the desktop was not drawn" desktop_drawn
 if [[ $desk == openbox ]]; then

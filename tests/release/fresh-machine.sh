@@ -96,9 +96,14 @@ summary=$(grep -E '^[0-9]+% tests passed|^Total Test time' "$work/make-test.log"
 # The compiler's and CMake's warnings (not apt's or debconf's).
 warnings=$(grep -E '^[^ ]+:[0-9]+(:[0-9]+)?: warning:|^CMake Warning' "$work/make-test.log" || true)
 if (( status != 0 )); then
+    # Each failed test's own output (ctest prints it under the test's line),
+    # then ctest's list of failures: the root and its log may be gone.
+    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*(Failed|Timeout|Exception|Not Run)/ { show = 1; n = 0 }
+         /^ *Start +[0-9]+: / { show = 0 }
+         show && n++ < 80' "$work/make-test.log"
     sed -n '/The following tests FAILED/,$p' "$work/make-test.log" | tail -n 40
     [[ -n $summary ]] || tail -n 60 "$work/make-test.log"
-    fail "make test failed on $suite (its log: ${keep:+$root/root/make-test.log}${keep:-a removed root})"
+    fail "make test failed on $suite (its log: $([[ -n $keep ]] && echo "$root/root/make-test.log" || echo "a removed root"))"
 fi
 [[ -z $warnings ]] || fail "the build warned on $suite:"$'\n'"$warnings"
 step "make test passed on $suite, no compiler warning: $(tr '\n' ' ' <<<"$summary")"
