@@ -156,7 +156,10 @@ QImage areaAverage(const QImage& picture, QSize size)
     QImage out(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            double r = 0, g = 0, b = 0, total = 0;
+            double r = 0;
+            double g = 0;
+            double b = 0;
+            double total = 0;
             for (int v = int(y * sy); v < std::min(source.height(), int(std::ceil((y + 1) * sy)));
                  ++v) {
                 const double wy = std::min(v + 1.0, (y + 1) * sy) - std::max(double(v), y * sy);
