@@ -60,9 +60,9 @@ QImage icoPicture(const QString& file)
         return {};
     const QByteArray bytes = ico.readAll();
     constexpr int side = 32;
-    constexpr int colours = 16;
-    constexpr int colourRow = side / 2; // 4 bits a pixel
-    constexpr int maskRow = side / 8;   // 1 bit a pixel
+    constexpr qsizetype colours = 16;
+    constexpr qsizetype colourRow = side / 2; // 4 bits a pixel
+    constexpr qsizetype maskRow = side / 8;   // 1 bit a pixel
     const auto byte = [&](qsizetype at) { return quint8(bytes[at]); };
     const auto word = [&](qsizetype at) { return byte(at) | byte(at + 1) << 8; };
     constexpr qsizetype entry = 6; // after the ICONDIR
@@ -79,7 +79,7 @@ QImage icoPicture(const QString& file)
         const int row = side - 1 - y; // bottom row first
         for (int x = 0; x < side; ++x) {
             const bool through = byte(maskBits + row * maskRow + x / 8) & (0x80 >> (x % 8));
-            const int index =
+            const qsizetype index =
                 (byte(colourBits + row * colourRow + x / 2) >> (x % 2 ? 0 : 4)) & 0x0f;
             const qsizetype c = palette + index * 4; // blue, green, red
             image.setPixel(x, y, through ? 0 : qRgb(byte(c + 2), byte(c + 1), byte(c)));

@@ -25,7 +25,7 @@ std::function<QStringList()>& searchDirectories()
 QStringList musicSearchDirectories()
 {
     if (searchDirectories()) {
-        if (const QStringList dirs = searchDirectories()(); !dirs.isEmpty())
+        if (QStringList dirs = searchDirectories()(); !dirs.isEmpty())
             return dirs;
     }
     return tk::programFolders(QStringLiteral("share"));
