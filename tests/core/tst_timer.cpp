@@ -13,10 +13,11 @@
 class TestTimer : public QObject {
     Q_OBJECT
 
+    ManualClock& clock = testClock();
+
 private slots:
     void enablingARunningTimerKeepsItsPhase()
     {
-        ManualClock& clock = testClock();
         tk::TTimer timer;
         QSignalSpy ticks(&timer, &tk::TTimer::tick);
         timer.setEnabled(true);
@@ -32,7 +33,6 @@ private slots:
 
     void enablingAStoppedTimerStartsAFullInterval()
     {
-        ManualClock& clock = testClock();
         tk::TTimer timer;
         QSignalSpy ticks(&timer, &tk::TTimer::tick);
         timer.setEnabled(true);
@@ -47,7 +47,6 @@ private slots:
 
     void ticksThatFellDueWhileBlockedArriveOnce()
     {
-        ManualClock& clock = testClock();
         tk::TTimer timer;
         timer.setInterval(20);
         QSignalSpy ticks(&timer, &tk::TTimer::tick);
@@ -64,7 +63,6 @@ private slots:
 
     void aTimerStoppedByItsOwnTickStaysStopped()
     {
-        ManualClock& clock = testClock();
         tk::TTimer timer;
         int ticks = 0;
         connect(&timer, &tk::TTimer::tick, this, [&] {
