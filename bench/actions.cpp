@@ -11,14 +11,14 @@
 //                      turns, go back; report the resident memory after
 //                      10 cycles and at intervals up to the last
 #include "BenchSupport.h"
+#include "ManualClock.h"
 
 #include "dialogs/Help.h"
 #include "dialogs/Unit2.h"
-#include "game/Random.h"
 #include "game/Unit3.h"
+#include "shell/Services.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 
@@ -181,9 +181,12 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "actions";
     const int count = argc > 2 ? std::atoi(argv[2]) : (mode == "growth" ? 500 : 200);
 
+    ManualClock clock; // the failed turn's pause returns at once
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     tk::TApplication app(qtArgc, qtArgv);
+    std::int64_t seed = 1'700'000'000;
+    shell::installServices({&clock, {}, {}, [&seed] { return seed++; }});
     app.setTitle(QStringLiteral("Mnemora"));
     app.createForm(frmMain);
     app.createForm(frmAbout);
@@ -192,10 +195,6 @@ int main(int argc, char** argv)
     frmMain->show();
     if (!QTest::qWaitForWindowExposed(frmMain))
         return 1;
-
-    tk::ManualClock clock; // the failed turn's pause returns at once
-    std::int64_t seed = 1'700'000'000;
-    game::Random::setClock([&seed] { return seed++; });
 
     if (mode == "actions") {
         measureActions(count);

@@ -3,8 +3,7 @@
 
 #include "Pictures.h"
 
-#include "toolkit/DeferredIcon.h"
-
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QString>
@@ -47,6 +46,48 @@ QImage resource(const QString& file, qreal ratio = 1.0)
     return *it;
 }
 
+// The design's icon: one 32 x 32 picture of 16 colours with a mask of the
+// pixels the background shows through, decoded straight into a picture with
+// alpha. Qt's reader applies the mask with QImage::setAlphaChannel, which
+// builds a colour-transfer table first: most of the icon's decoding time.
+// Null when the file is not laid out so.
+QImage icoPicture(const QString& file)
+{
+    static const bool ready = (initPictures(), true);
+    Q_UNUSED(ready);
+    QFile ico(QStringLiteral(":/pictures/") + file);
+    if (!ico.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = ico.readAll();
+    constexpr int side = 32;
+    constexpr qsizetype colours = 16;
+    constexpr qsizetype colourRow = side / 2; // 4 bits a pixel
+    constexpr qsizetype maskRow = side / 8;   // 1 bit a pixel
+    const auto byte = [&](qsizetype at) { return quint8(bytes[at]); };
+    const auto word = [&](qsizetype at) { return byte(at) | byte(at + 1) << 8; };
+    constexpr qsizetype entry = 6; // after the ICONDIR
+    if (bytes.size() < entry + 16 || byte(entry) != side || byte(entry + 1) != side
+        || word(entry + 6) != 4)
+        return {};
+    const qsizetype palette = word(entry + 12) + 40; // after the BITMAPINFOHEADER
+    const qsizetype colourBits = palette + colours * 4;
+    const qsizetype maskBits = colourBits + colourRow * side;
+    if (bytes.size() < maskBits + maskRow * side)
+        return {};
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < side; ++y) {
+        const int row = side - 1 - y; // bottom row first
+        for (int x = 0; x < side; ++x) {
+            const bool through = byte(maskBits + row * maskRow + x / 8) & (0x80 >> (x % 8));
+            const qsizetype index =
+                (byte(colourBits + row * colourRow + x / 2) >> (x % 2 ? 0 : 4)) & 0x0f;
+            const qsizetype c = palette + index * 4; // blue, green, red
+            image.setPixel(x, y, through ? 0 : qRgb(byte(c + 2), byte(c + 1), byte(c)));
+        }
+    }
+    return image;
+}
+
 // `base` + ".jpg", or `base` + "@2x.jpg" on dense screens.
 QImage load(const QString& base)
 {
@@ -77,22 +118,20 @@ QIcon windowIcon()
     // Made once and shared. Under X11, an icon made afresh for each new
     // game window stayed in memory after the window had gone: 16 kB a
     // game, 8 MiB over the growth benchmark's 500 games. Never destroyed:
-    // a pixmap must not outlive the application object. Its pictures are
-    // decoded when a window shown first needs them: the windows made at
-    // start-up and never shown, and desktops that draw no window icons,
-    // never do.
-    static const QIcon* const icon = new QIcon(tk::deferredIcon([] {
+    // a pixmap must not outlive the application object.
+    static const QIcon* const icon = [] {
         // Every size, whatever the screens: Qt hands the window manager
         // every size an icon has, and it picks the one that fits where it
         // draws it, so a title bar's 16 pixels get the face set for 16
         // pixels rather than the 32-pixel one shrunk. 16 to 64 pixels, and
         // twice those sizes for dense screens.
-        QIcon made(QPixmap::fromImage(resource(QStringLiteral("mnemora.ico"))));
-        made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
+        auto* made = new QIcon(QPixmap::fromImage(icoPicture(QStringLiteral("mnemora.ico"))));
+        made->addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora@2x.png"))));
         for (const int size : {16, 22, 24, 44, 48, 96, 128})
-            made.addPixmap(QPixmap::fromImage(resource(QStringLiteral("mnemora%1.png").arg(size))));
+            made->addPixmap(
+                QPixmap::fromImage(resource(QStringLiteral("mnemora%1.png").arg(size))));
         return made;
-    }));
+    }();
     return *icon;
 }
 

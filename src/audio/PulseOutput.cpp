@@ -490,8 +490,10 @@ std::function<std::unique_ptr<SoundOutput>()>& factory()
 
 std::unique_ptr<SoundOutput> createDefaultSoundOutput()
 {
-    if (factory())
-        return factory()();
+    if (factory()) {
+        if (auto output = factory()())
+            return output;
+    }
     return std::make_unique<PulseOutput>();
 }
 

@@ -44,8 +44,8 @@ public:
 // output tries again every second, on its own thread.
 std::unique_ptr<SoundOutput> createDefaultSoundOutput();
 
-// For tests: what createDefaultSoundOutput() makes instead; an empty
-// function restores the default.
+// The seam for a test's outputs: what createDefaultSoundOutput() makes
+// instead; an empty function, or one that makes none, keeps the server's.
 void setSoundOutputFactory(std::function<std::unique_ptr<SoundOutput>()> factory);
 
 } // namespace audio

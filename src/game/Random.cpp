@@ -14,10 +14,10 @@ constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
 
 std::uint64_t state = 0;
 
-Clock& replacementClock()
+SeedSource& seedSource()
 {
-    static Clock fn;
-    return fn;
+    static SeedSource source;
+    return source;
 }
 
 } // namespace
@@ -40,12 +40,12 @@ std::int32_t below(std::int32_t n)
 
 void randomize()
 {
-    seed(replacementClock() ? replacementClock()() : static_cast<std::int64_t>(std::time(nullptr)));
+    seed(seedSource() ? seedSource()() : static_cast<std::int64_t>(std::time(nullptr)));
 }
 
-void setClock(Clock clock)
+void setSeedSource(SeedSource source)
 {
-    replacementClock() = std::move(clock);
+    seedSource() = std::move(source);
 }
 
 } // namespace game::Random

@@ -19,9 +19,9 @@ std::int32_t below(std::int32_t n);
 // Seeds from the calendar clock, in whole seconds.
 void randomize();
 
-// The calendar clock the seed is taken from, replaceable in tests;
-// an empty function restores the system clock.
-using Clock = std::function<std::int64_t()>;
-void setClock(Clock clock);
+// The seam for a test's seed: where randomize() takes its seed from
+// instead of the calendar clock; an empty function keeps the calendar.
+using SeedSource = std::function<std::int64_t()>;
+void setSeedSource(SeedSource source);
 
 } // namespace game::Random

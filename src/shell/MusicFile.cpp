@@ -14,9 +14,9 @@ namespace {
 
 const QString MusicName = QStringLiteral("music1.wav");
 
-QStringList& overrideDirs()
+std::function<QStringList()>& searchDirectories()
 {
-    static QStringList dirs;
+    static std::function<QStringList()> dirs;
     return dirs;
 }
 
@@ -24,14 +24,16 @@ QStringList& overrideDirs()
 
 QStringList musicSearchDirectories()
 {
-    if (!overrideDirs().isEmpty())
-        return overrideDirs();
+    if (searchDirectories()) {
+        if (QStringList dirs = searchDirectories()(); !dirs.isEmpty())
+            return dirs;
+    }
     return tk::programFolders(QStringLiteral("share"));
 }
 
-void setMusicSearchDirectories(const QStringList& dirs)
+void setMusicSearchDirectories(std::function<QStringList()> dirs)
 {
-    overrideDirs() = dirs;
+    searchDirectories() = std::move(dirs);
 }
 
 QString musicFilePath()

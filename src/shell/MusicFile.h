@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Where the music "music1.wav" is looked up: first the program's own
 // folder (QCoreApplication::applicationDirPath()), then the data folder of
 // an installed copy, <program folder>/../share/mnemora. The current folder
@@ -25,6 +27,7 @@ void requireMusicFile();
 // The folders searched, in order.
 QStringList musicSearchDirectories();
 
-// For tests: searches `dirs` instead of the folders above; an empty list
-// restores them.
-void setMusicSearchDirectories(const QStringList& dirs);
+// The seam for a test's music: where musicSearchDirectories() takes the
+// folders from instead; an empty function, or an empty list, keeps the
+// folders above.
+void setMusicSearchDirectories(std::function<QStringList()> dirs);

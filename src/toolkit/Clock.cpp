@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace tk {
 
@@ -182,14 +184,7 @@ private:
     QTimer m_wake;
 };
 
-Clock* current = nullptr; // a ManualClock, while one lives
-
-Clock& systemClock()
-{
-    // Never destroyed: alarms may be cancelled while the program ends.
-    static auto* const system = new SystemClock;
-    return *system;
-}
+Clock* installed = nullptr; // a test's clock
 
 } // namespace
 
@@ -240,18 +235,6 @@ void Clock::ringNextAlarm()
     emit alarm->rang();
 }
 
-void Clock::moveAlarms(Clock& from, Clock& to)
-{
-    const qint64 shift = to.now() - from.now();
-    for (Alarm* alarm : std::exchange(from.m_alarms, {})) {
-        alarm->m_at += shift;
-        alarm->m_clock = &to;
-        to.m_alarms.push_back(alarm);
-    }
-    from.alarmsChanged();
-    to.alarmsChanged();
-}
-
 void Clock::add(Alarm* alarm)
 {
     m_alarms.push_back(alarm);
@@ -264,9 +247,21 @@ void Clock::remove(Alarm* alarm)
     alarmsChanged();
 }
 
+Clock& machineClock()
+{
+    // Never destroyed: alarms may be cancelled while the program ends.
+    static auto* const system = new SystemClock;
+    return *system;
+}
+
 Clock& clock()
 {
-    return current ? *current : systemClock();
+    return installed ? *installed : machineClock();
+}
+
+void setClock(Clock* clock)
+{
+    installed = clock;
 }
 
 Alarm::Alarm(QObject* parent)
@@ -304,40 +299,6 @@ void Alarm::ring(quint64 generation)
     }
     m_ringPosted = false;
     emit rang();
-}
-
-ManualClock::ManualClock()
-    : m_replaced(&clock())
-    , m_now(m_replaced->now())
-{
-    current = this;
-    moveAlarms(*m_replaced, *this);
-}
-
-ManualClock::~ManualClock()
-{
-    current = m_replaced == &systemClock() ? nullptr : m_replaced;
-    moveAlarms(*this, *m_replaced);
-}
-
-void ManualClock::sleep(int ms)
-{
-    if (duringSleep)
-        duringSleep(ms);
-    m_now += ms;
-    postDueAlarms();
-}
-
-void ManualClock::advance(qint64 ms)
-{
-    const qint64 until = m_now + ms;
-    QCoreApplication::sendPostedEvents();
-    while (nextAlarm() <= until) {
-        m_now = std::max(m_now, nextAlarm());
-        ringNextAlarm();
-        QCoreApplication::sendPostedEvents();
-    }
-    m_now = std::max(m_now, until); // a handler may have moved it on further
 }
 
 bool isSleeping()

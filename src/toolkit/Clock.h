@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <vector>
 
 namespace tk {
@@ -12,8 +11,8 @@ namespace tk {
 class Alarm;
 
 // Where the toolkit's timers and the pause take their time from: the
-// machine's monotonic clock in the program, a ManualClock that the test
-// moves on in the tests. Times are milliseconds on the clock's own scale;
+// machine's monotonic clock in the program, a clock that the test moves on
+// in the tests. Times are milliseconds on the clock's own scale;
 // only differences between them mean anything.
 //
 // A clock keeps the alarms set on it. An alarm that falls due rings from
@@ -41,9 +40,6 @@ protected:
     void postDueAlarms();
     // Takes the earliest alarm off the clock and rings it at once.
     void ringNextAlarm();
-    // Moves every alarm of `from` over to `to`, each due as far ahead of
-    // to.now() as it was ahead of from.now().
-    static void moveAlarms(Clock& from, Clock& to);
     // Called whenever the set of alarms or their times change.
     virtual void alarmsChanged() {}
 
@@ -55,8 +51,16 @@ private:
     std::vector<Alarm*> m_alarms;
 };
 
-// The clock in use: the machine's own, unless a ManualClock lives.
+// The clock in use: the machine's own, unless the program's services put
+// another in place before anything ran.
 Clock& clock();
+
+// The machine's monotonic clock, whichever is in use.
+Clock& machineClock();
+
+// The seam for a test's clock: set once, before the first alarm is set, so
+// that no alarm ever changes clocks. nullptr keeps the machine's.
+void setClock(Clock* clock);
 
 // One wake-up at a time on the clock in use: rang() is emitted from the
 // event loop once clock().now() has reached at(). Setting it again
@@ -70,8 +74,6 @@ public:
 
     void setAt(qint64 at);
     void cancel();
-    // Set and not rung yet.
-    bool isSet() const { return m_clock != nullptr || m_ringPosted; }
     // The time it was last set to (it keeps it after ringing).
     qint64 at() const { return m_at; }
 
@@ -86,35 +88,6 @@ private:
     qint64 m_at = 0;
     bool m_ringPosted = false;
     quint64 m_generation = 0; // tells a posted ring which setting it is for
-};
-
-// A clock that stands still until the test moves it on. While it lives it
-// is the clock in use; it starts at the time of the clock it replaces, and
-// the alarms set on that one move over to it; when it dies they move back,
-// each as far ahead as it was.
-class ManualClock final : public Clock {
-public:
-    ManualClock();
-    ~ManualClock() override;
-
-    qint64 now() const override { return m_now; }
-
-    // Moves the time on by `ms` at once, as if the thread had been blocked
-    // that long: the alarms that fell due meanwhile ring once, from the
-    // event loop. Runs duringSleep first, if set.
-    void sleep(int ms) override;
-    // What happens while the thread sleeps, seen from the thread's point of
-    // view: what it finds on screen, what the player does meanwhile.
-    std::function<void(int ms)> duringSleep;
-
-    // Moves the time on by `ms` as if the event loop ran meanwhile: first
-    // what is already queued is handled, then each alarm rings at its own
-    // time, in order (a periodic timer ticks once for each interval).
-    void advance(qint64 ms);
-
-private:
-    Clock* m_replaced;
-    qint64 m_now;
 };
 
 } // namespace tk

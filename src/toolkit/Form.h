@@ -55,7 +55,6 @@ public:
     // whose command opens it, is the window it belongs to on the desktop
     // (it stays above it and is placed by it): not its owner.
     void showModal(TForm* opener = nullptr);
-    bool isShownModal() const { return m_modalLoop != nullptr; }
 
     // Where a frame of `frame`'s size and designed place goes on a screen
     // whose free area (less panels) is `area`: moved inside where it

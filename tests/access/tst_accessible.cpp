@@ -14,7 +14,6 @@
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
 #include "toolkit/Accessible.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/MessageBox.h"
@@ -27,8 +26,6 @@
 #include <QRegularExpression>
 
 #include <utility>
-
-#include <optional>
 
 namespace {
 
@@ -92,7 +89,7 @@ class TestAccessible : public QObject {
     Q_OBJECT
 
     GameWindowFixture m_game;
-    std::optional<tk::ManualClock>& m_clock = m_game.clock;
+    ManualClock* const m_clock = &m_game.clock;
 
 private slots:
     void initTestCase() { m_game.initTestCase(); }
@@ -407,5 +404,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestAccessible)
+MNEMORA_DRIVEN_TEST_MAIN(TestAccessible)
 #include "tst_accessible.moc"

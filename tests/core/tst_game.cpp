@@ -10,7 +10,6 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -20,7 +19,6 @@
 #include <QMouseEvent>
 
 #include <chrono>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -93,7 +91,7 @@ class TestGame : public QObject {
     Q_OBJECT
 
     GameWindowFixture m_game;
-    std::optional<tk::ManualClock>& m_clock = m_game.clock;
+    ManualClock* const m_clock = &m_game.clock;
 
 private slots:
     void initTestCase() { m_game.initTestCase(); }
@@ -148,7 +146,7 @@ private slots:
                                   14, 10, 9,  1, 7,  10, 7, 6, 11, 8, 5, 12, 4,  13, 12};
         QCOMPARE(first, known);
 
-        game::Random::setClock([] { return KnownSeed + 1; });
+        testServices().seed = [] { return KnownSeed + 1; };
         frmEasy->NewGame1Click();
         QVERIFY(layout() != first);
     }
@@ -337,12 +335,12 @@ private slots:
         QCOMPARE(ElapsedSeconds, secondsBefore + 2);
     }
 
-    // The one test of the pause on the machine's clock: it blocks the thread
-    // for its full length, and what the window system queued meanwhile is
-    // handled after it, in order.
+    // The one test of the pause as the machine's clock makes it: it blocks
+    // the thread for its full length, and what the window system queued
+    // meanwhile is handled after it, in order.
     void theRealPauseBlocksTheThread()
     {
-        m_clock.reset();
+        m_clock->realPause = true;
         frmEasy->NewGame1Click();
         const auto [a, b] = failedPair();
         const auto [c, partner] = pairOf(9);
@@ -472,5 +470,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestGame)
+MNEMORA_DRIVEN_TEST_MAIN(TestGame)
 #include "tst_game.moc"

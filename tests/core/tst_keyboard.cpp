@@ -11,7 +11,6 @@
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -23,7 +22,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -100,7 +98,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
     GameWindowFixture m_game;
-    std::optional<tk::ManualClock>& m_clock = m_game.clock;
+    ManualClock* const m_clock = &m_game.clock;
 
 private slots:
     void initTestCase() { m_game.initTestCase(); }
@@ -435,5 +433,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestKeyboard)
+MNEMORA_DRIVEN_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -311,12 +311,12 @@ private slots:
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.wav")), path));
         else if (kind == QLatin1String("file"))
             QVERIFY(wav::write(path, bytes));
-        setMusicSearchDirectories({dir.path()});
+        testServices().musicFolders = {dir.path()};
 
         QStringList shownDuringReport{QStringLiteral("not reported")};
         MessageBoxCatcher catcher([&] { shownDuringReport = shownWindows(); });
         const int code = shell::runMnemora(*tk::TApplication::instance());
-        setMusicSearchDirectories({m_music.dir()});
+        testServices().musicFolders = {m_music.dir()};
 
         QCOMPARE(code, 1);
         QCOMPARE(catcher.boxes.size(), 1);

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: The Mnemora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The toolkit layer where it differs from plain Qt: timers that keep their
-// phase (on a clock the tests move on), guarded handlers, the exception
-// report, modal showing, menu entries whose check marks only handlers
-// change.
+// The toolkit layer where it differs from plain Qt, on the machine's own
+// clock: a timer and the pause as the program runs them (tst_timer drives
+// the timers' phase on a clock of its own), a piece of music played in real
+// time, guarded handlers, the exception report, modal showing, menu entries
+// whose check marks only handlers change.
 #include "Modal.h"
+#include "MusicFixture.h"
 #include "TestMain.h"
 
-#include "toolkit/Clock.h"
+#include "audio/MediaPlayer.h"
 #include "toolkit/ColorDialog.h"
-#include "toolkit/DeferredIcon.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 #include "toolkit/Fonts.h"
@@ -80,54 +81,6 @@ private slots:
         QVERIFY2(tickAt >= 1000, qPrintable(QString::number(tickAt)));
     }
 
-    void enablingARunningTimerKeepsItsPhase()
-    {
-        tk::ManualClock clock;
-        tk::TTimer timer;
-        QSignalSpy ticks(&timer, &tk::TTimer::tick);
-        timer.setEnabled(true);
-        clock.advance(600);
-        timer.setEnabled(true); // no restart
-        clock.advance(399);
-        QCOMPARE(ticks.count(), 0);
-        clock.advance(1);
-        QCOMPARE(ticks.count(), 1);
-        clock.advance(2500);
-        QCOMPARE(ticks.count(), 3); // one a second as the loop runs
-    }
-
-    void enablingAStoppedTimerStartsAFullInterval()
-    {
-        tk::ManualClock clock;
-        tk::TTimer timer;
-        QSignalSpy ticks(&timer, &tk::TTimer::tick);
-        timer.setEnabled(true);
-        clock.advance(600);
-        timer.setEnabled(false); // cancels the pending tick
-        timer.setEnabled(true);
-        clock.advance(999);
-        QCOMPARE(ticks.count(), 0);
-        clock.advance(1);
-        QCOMPARE(ticks.count(), 1);
-    }
-
-    void ticksThatFellDueWhileBlockedArriveOnce()
-    {
-        tk::ManualClock clock;
-        tk::TTimer timer;
-        timer.setInterval(20);
-        QSignalSpy ticks(&timer, &tk::TTimer::tick);
-        timer.setEnabled(true);
-        clock.sleep(310); // the thread is blocked: nothing ticks meanwhile
-        QCOMPARE(ticks.count(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(ticks.count(), 1);
-        clock.advance(9); // the old phase goes on: the next tick is at 320
-        QCOMPARE(ticks.count(), 1);
-        clock.advance(1);
-        QCOMPARE(ticks.count(), 2);
-    }
-
     // The pause on the machine's clock holds the program, not the thread:
     // the event loop runs meanwhile (its timers fire, the window system is
     // answered), while input, the program's own queued input, a close
@@ -187,44 +140,21 @@ private slots:
         QCOMPARE(ticks.count(), 1); // the next one is at 2000 ms
     }
 
-    void aTimerStoppedByItsOwnTickStaysStopped()
+    // The one piece played in real time, on the machine's clock (the music's
+    // other tests drive the time): it runs to its end by itself.
+    void aPiecePlaysToItsEndOnTheMachinesClock()
     {
-        tk::ManualClock clock;
-        tk::TTimer timer;
-        int ticks = 0;
-        connect(&timer, &tk::TTimer::tick, this, [&] {
-            ++ticks;
-            timer.setEnabled(false);
-        });
-        timer.setEnabled(true);
-        clock.advance(5000);
-        QCOMPARE(ticks, 1);
-        QVERIFY(!timer.enabled());
-    }
-
-    // A manual clock takes over what runs on the clock it replaces, and
-    // hands it back, each alarm as far ahead as it was.
-    void aManualClockTakesOverRunningTimers()
-    {
-        tk::TTimer timer;
-        timer.setInterval(600000);
-        QSignalSpy ticks(&timer, &tk::TTimer::tick);
-        timer.setEnabled(true);
-        {
-            tk::ManualClock clock;
-            clock.advance(599000); // the margins stand for the real time that passes
-            QCOMPARE(ticks.count(), 0);
-            clock.advance(1000);
-            QCOMPARE(ticks.count(), 1);
-            clock.advance(300000);
-        }
-        // Back on the machine's clock for a moment, and over again.
-        QVERIFY(timer.enabled());
-        tk::ManualClock clock;
-        clock.advance(299000);
-        QCOMPARE(ticks.count(), 1);
-        clock.advance(1000);
-        QCOMPARE(ticks.count(), 2);
+        MusicFixture music(300);
+        audio::TMediaPlayer p;
+        p.setFileName(music.path());
+        p.open();
+        p.play();
+        QVERIFY(p.isPlaying());
+        QTRY_VERIFY(p.position() > 50);
+        QVERIFY(p.isPlaying());
+        QTRY_VERIFY(!p.isPlaying());
+        // Played to the end: the position equals the length.
+        QCOMPARE(p.position(), p.length());
     }
 
     void theReportAddsAFullStopWhereNeeded_data()
@@ -333,13 +263,13 @@ private slots:
         form.setClientSize(100, 80);
         bool shownDuringLoop = false;
         ModalAnswerer answer([&](QWidget* w) {
-            shownDuringLoop = w == &form && form.isShownModal();
+            shownDuringLoop = w == &form && isShownModal(form);
             form.close();
         });
         form.showModal();
         QVERIFY(shownDuringLoop);
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.isShownModal());
+        QVERIFY(!isShownModal(form));
         QCOMPARE(form.clientSize(), QSize(100, 80));
     }
 
@@ -439,27 +369,6 @@ private slots:
         replaced.setPicture(QImage());
         QVERIFY(replaced.picture().isNull());
         QCOMPARE(made, 2);
-    }
-
-    // What a window keeps as its icon is made when first drawn or measured,
-    // once, whatever copies of the icon were taken meanwhile.
-    void aDeferredIconIsMadeOnceWhenFirstNeeded()
-    {
-        int made = 0;
-        const QIcon icon = tk::deferredIcon([&] {
-            ++made;
-            QPixmap red(16, 16);
-            red.fill(Qt::red);
-            return QIcon(red);
-        });
-        QWidget window;
-        window.setWindowIcon(icon);
-        const QIcon kept = window.windowIcon();
-        QVERIFY(!kept.isNull());
-        QCOMPARE(made, 0);
-        QCOMPARE(kept.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(1, 1), QColor(Qt::red));
-        QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16)}));
-        QCOMPARE(made, 1);
     }
 
     void aCheckMarkChangesOnlyThroughItsHandler()

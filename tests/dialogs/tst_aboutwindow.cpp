@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Activate.h"
+#include "Modal.h"
 #include "TestMain.h"
 
 #include "art/Pictures.h"
@@ -270,7 +271,7 @@ void TestAboutWindow::closes()
     bool acted = false;
     QTimer::singleShot(0, &w, [&] {
         QVERIFY(activate(&w));
-        QVERIFY(w.isShownModal());
+        QVERIFY(isShownModal(w));
         acted = true;
         switch (how) {
         case 0: QTest::mouseClick(w.OKButton, Qt::LeftButton); break;

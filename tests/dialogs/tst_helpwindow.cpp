@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Activate.h"
+#include "Modal.h"
 #include "TestMain.h"
 
 #include "art/Pictures.h"
@@ -179,7 +180,7 @@ void TestHelpWindow::closes()
     bool acted = false;
     QTimer::singleShot(0, &w, [&] {
         QVERIFY(activate(&w));
-        QVERIFY(w.isShownModal());
+        QVERIFY(isShownModal(w));
         acted = true;
         if (how == 0)
             QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -197,7 +198,7 @@ void TestHelpWindow::closes()
     QVERIFY(acted);
     QVERIFY(!timedOut);
     QVERIFY(!w.isVisible());
-    QVERIFY(!w.isShownModal());
+    QVERIFY(!isShownModal(w));
 }
 
 MNEMORA_TEST_MAIN(TestHelpWindow)

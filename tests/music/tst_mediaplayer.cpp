@@ -3,8 +3,8 @@
 
 // The media player with short tones made by the test. The suite runs
 // without a sound server, so the pieces play silently on the clock, which
-// the tests drive (one piece plays to its end in real time); an output of
-// the test's own stands in for a server where what is heard matters.
+// the tests drive (tst_toolkit plays one to its end in real time); an output
+// of the test's own stands in for a server where what is heard matters.
 // tst_soundoutput plays them through a real one.
 
 #include "TestMain.h"
@@ -12,7 +12,6 @@
 
 #include "audio/MediaPlayer.h"
 #include "audio/SoundOutput.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Exception.h"
 
 #include <QTemporaryDir>
@@ -26,7 +25,6 @@ class TestMediaPlayer : public QObject {
 private slots:
     void openedPieceStandsAtStart();
     void openFailureNamesTheFile();
-    void playRunsToTheEnd();
     void playWhilePlayingDoesNotRestart();
     void playAfterTheEnd_data();
     void playAfterTheEnd();
@@ -64,7 +62,7 @@ QString TestMediaPlayer::tonePath(int ms)
 
 // Plays the open piece for `ms` on the driven clock, once the player's
 // output is there.
-static bool playFor(audio::TMediaPlayer& p, tk::ManualClock& clock, qint64 ms)
+static bool playFor(audio::TMediaPlayer& p, ManualClock& clock, qint64 ms)
 {
     p.play();
     if (!QTest::qWaitFor([&] { return p.isBackendReady(); }, 5000))
@@ -85,7 +83,7 @@ static bool handlePendingEvents(const QString& anyTone)
 
 void TestMediaPlayer::openedPieceStandsAtStart()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     QVERIFY(p.autoRewind());
     p.setFileName(tonePath(300));
@@ -126,24 +124,9 @@ void TestMediaPlayer::openFailureNamesTheFile()
     QVERIFY(!p.isOpen());
 }
 
-// The one piece here that plays in real time, on the machine's clock.
-void TestMediaPlayer::playRunsToTheEnd()
-{
-    audio::TMediaPlayer p;
-    p.setFileName(tonePath(300));
-    p.open();
-    p.play();
-    QVERIFY(p.isPlaying());
-    QTRY_VERIFY(p.position() > 50);
-    QVERIFY(p.isPlaying());
-    QTRY_VERIFY(!p.isPlaying());
-    // Played to the end: the position equals the length.
-    QCOMPARE(p.position(), p.length());
-}
-
 void TestMediaPlayer::playWhilePlayingDoesNotRestart()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
@@ -165,7 +148,7 @@ void TestMediaPlayer::playAfterTheEnd_data()
 void TestMediaPlayer::playAfterTheEnd()
 {
     QFETCH(bool, autoRewind);
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setAutoRewind(autoRewind);
     p.setFileName(tonePath(300));
@@ -197,7 +180,7 @@ void TestMediaPlayer::playAfterTheEnd()
 
 void TestMediaPlayer::stopKeepsThePosition()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
@@ -218,7 +201,7 @@ void TestMediaPlayer::stopKeepsThePosition()
 
 void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
@@ -243,7 +226,7 @@ void TestMediaPlayer::rewindGoesToStartWithoutPlaying()
 // How the music is switched off and on: stop, then rewind and play.
 void TestMediaPlayer::offThenOnStartsFromTheBeginning()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(600));
     p.open();
@@ -274,7 +257,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     QFETCH(QString, calls);
     QFETCH(bool, playing);
 
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
@@ -329,7 +312,7 @@ private:
 // the window shown, and then the event loop runs.
 void TestMediaPlayer::backEndWaitsForTheFirstPaint()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     Window window(p);
     p.setFileName(tonePath(300));
@@ -355,7 +338,7 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 {
     QFETCH(QByteArray, replacement);
 
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     const QString path = tonePath(300);
     p.setFileName(path);
@@ -379,7 +362,7 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
 
 void TestMediaPlayer::closeStopsAndForgets()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     const QString tone = tonePath(600);
     p.setFileName(tone);
@@ -463,9 +446,9 @@ class StandIn {
 public:
     StandIn()
     {
-        audio::setSoundOutputFactory([this] { return std::make_unique<StandInOutput>(state); });
+        testServices().soundOutput = [this] { return std::make_unique<StandInOutput>(state); };
     }
-    ~StandIn() { audio::setSoundOutputFactory({}); }
+    ~StandIn() { testServices().soundOutput = {}; }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
     StandInOutput::State state;
@@ -477,7 +460,7 @@ public:
 // clock says so, with no waiting in the test.
 void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
 {
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(60000));
     p.open();
@@ -508,7 +491,7 @@ void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
 void TestMediaPlayer::thePositionFollowsWhatIsHeard()
 {
     StandIn standIn;
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
@@ -558,7 +541,7 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
 void TestMediaPlayer::aServerThatComesBackTakesThePieceWhereItStands()
 {
     StandIn standIn;
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
@@ -614,7 +597,7 @@ void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
 {
     QFETCH(bool, goesOn);
     StandIn standIn;
-    tk::ManualClock clock;
+    ManualClock& clock = testClock();
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
@@ -667,7 +650,6 @@ void TestMediaPlayer::everyStopSilencesTheOutput()
 {
     QFETCH(QString, state);
     StandIn standIn;
-    tk::ManualClock clock;
     audio::TMediaPlayer p;
     p.setFileName(tonePath(1000));
     p.open();
@@ -695,5 +677,5 @@ void TestMediaPlayer::everyStopSilencesTheOutput()
     QCOMPARE(p.position(), qint64(0));
 }
 
-MNEMORA_TEST_MAIN(TestMediaPlayer)
+MNEMORA_DRIVEN_TEST_MAIN(TestMediaPlayer)
 #include "tst_mediaplayer.moc"

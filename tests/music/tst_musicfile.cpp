@@ -3,6 +3,8 @@
 
 // Where the music file is looked up.
 
+#include "TestMain.h"
+
 #include "shell/MusicFile.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,7 @@ private slots:
     void searchesProgramFolderThenInstalledData();
     void firstFolderHoldingTheMusicWins_data();
     void firstFolderHoldingTheMusicWins();
-    void cleanup() { setMusicSearchDirectories({}); }
+    void cleanup() { testServices().musicFolders.clear(); }
 };
 
 void TestMusicFile::searchesProgramFolderThenInstalledData()
@@ -67,10 +69,10 @@ void TestMusicFile::firstFolderHoldingTheMusicWins()
     if (inSecond)
         QVERIFY(QFile(second.filePath(name)).open(QIODevice::WriteOnly));
 
-    setMusicSearchDirectories({first.path(), second.path()});
+    testServices().musicFolders = {first.path(), second.path()};
     const QString dirs[] = {first.path(), second.path()};
     QCOMPARE(musicFilePath(), dirs[expected] + QStringLiteral("/music1.wav"));
 }
 
-QTEST_GUILESS_MAIN(TestMusicFile)
+MNEMORA_TEST_MAIN(TestMusicFile)
 #include "tst_musicfile.moc"

@@ -18,11 +18,9 @@
 #include "TestMain.h"
 
 #include "audio/MediaPlayer.h"
-#include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Startup.h"
 #include "shell/Unit1.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -66,10 +64,14 @@ public:
     {
         connect(&m_driver, &QTimer::timeout, this, [this] { step(); });
         m_time.duringSleep = [this](int ms) { pause(ms); };
-        game::Random::setClock([this] { return std::int64_t(m_rng() & 0x7fffffff); });
+        testServices().seed = [this] { return std::int64_t(m_rng() & 0x7fffffff); };
     }
 
-    ~RandomPlayer() override { game::Random::setClock({}); }
+    ~RandomPlayer() override
+    {
+        testServices().seed = {};
+        m_time.duringSleep = {};
+    }
 
     void start()
     {
@@ -155,8 +157,7 @@ private:
             .arg(modal ? QLatin1String(modal->metaObject()->className()) : QLatin1String("none"),
                  modal ? modal->windowTitle() : QString(),
                  frmEasy ? (frmEasy->isVisible() ? "shown" : "hidden") : "null",
-                 frmEasy && frmEasy->isShownModal() ? " in its modal show" : "",
-                 m_busy ? "waiting" : "none");
+                 m_inGameShow ? " in its modal show" : "", m_busy ? "waiting" : "none");
     }
 
     void step()
@@ -186,8 +187,7 @@ private:
             answerMessage(box);
         } else if (auto* dialog = qobject_cast<QColorDialog*>(modal)) {
             answerColour(dialog);
-        } else if ((frmEasy && frmEasy->isShownModal() && !frmEasy->isVisible())
-                   || m_inColourCommand) {
+        } else if ((m_inGameShow && !(frmEasy && frmEasy->isVisible())) || m_inColourCommand) {
             // A window or dialog that has closed hides at once, but its
             // modal show ends only when control is back in its loop, and
             // the command that showed it goes on after that: wait for it.
@@ -239,9 +239,12 @@ private:
         }
         note(QStringLiteral("title: Small (open the game window)"));
         ++stats.windows;
-        queue([] {
-            if (!QApplication::activeModalWidget())
-                frmMain->Easy1->trigger();
+        queue([this] {
+            if (QApplication::activeModalWidget())
+                return;
+            m_inGameShow = true;
+            frmMain->Easy1->trigger(); // returns once the game window has closed
+            m_inGameShow = false;
         });
     }
 
@@ -692,12 +695,13 @@ private:
     qint64 m_nextProgress = 0;
     qint64 m_lastAction = 0;
     QTimer m_driver;
-    QElapsedTimer m_wall;   // how long it has played, on the machine's clock
-    tk::ManualClock m_time; // the program's time: the pause and the timers
+    QElapsedTimer m_wall;              // how long it has played, on the machine's clock
+    ManualClock& m_time = testClock(); // the program's time: the pause and the timers
     bool m_busy = false;
     bool m_stopping = false;
     bool m_confirmedColour = false;
     bool m_inColourCommand = false;
+    bool m_inGameShow = false; // from Small until its command has returned
     QString m_failure;
     std::deque<QString> m_trail;
 
@@ -741,5 +745,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestSoak)
+MNEMORA_DRIVEN_TEST_MAIN(TestSoak)
 #include "tst_soak.moc"

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "MusicFixture.h"
+#include "TestServices.h"
 
-#include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
 #include "toolkit/Application.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 
 #include <QTest>
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 // The seed of the deal every test starts from, so that each knows where
@@ -38,11 +36,11 @@ inline std::pair<int, int> pairOf(int t)
 
 // What the suites that play a game window set up around each test: the
 // title window with its faces once, then for every test a game window of
-// its own on the known deal, and a clock that moves on only when the test
-// says so.
+// its own on the known deal, on the program's clock that moves on only when
+// the test says so (MNEMORA_DRIVEN_TEST_MAIN).
 class GameWindowFixture {
 public:
-    std::optional<tk::ManualClock> clock;
+    ManualClock& clock = testClock();
 
     void initTestCase()
     {
@@ -54,8 +52,7 @@ public:
     // active where the test needs its keys).
     [[nodiscard]] bool init(bool active = false)
     {
-        clock.emplace();
-        game::Random::setClock([] { return KnownSeed; });
+        testServices().seed = [] { return KnownSeed; };
         frmEasy = new TfrmEasy;
         frmEasy->show();
         return active ? QTest::qWaitForWindowActive(frmEasy)
@@ -65,8 +62,9 @@ public:
     void cleanup()
     {
         delete std::exchange(frmEasy, nullptr);
-        game::Random::setClock({});
-        clock.reset();
+        testServices().seed = {};
+        clock.duringSleep = {};
+        clock.realPause = false;
     }
 
     void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }

@@ -11,6 +11,14 @@
 
 #include <functional>
 
+// Whether `w` is shown application-modal and above every other window: what
+// a modal show looks like to Qt, whatever the toolkit keeps.
+inline bool isShownModal(const QWidget& w)
+{
+    return w.isVisible() && w.windowModality() == Qt::ApplicationModal
+        && QApplication::activeModalWidget() == &w;
+}
+
 // Hands every window that becomes the active modal window while it lives
 // to `answer`, once. Modal windows run their own loops, so a test acts on
 // them from a timer like this one.

@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include "TestServices.h"
 #include "WavFixtures.h"
-
-#include "shell/MusicFile.h"
 
 #include <QTemporaryDir>
 
@@ -16,9 +15,9 @@ public:
     explicit MusicFixture(int ms = 300)
     {
         wav::write(path(), wav::tone(1, 8000, 16, ms));
-        setMusicSearchDirectories({m_dir.path()});
+        testServices().musicFolders = {m_dir.path()};
     }
-    ~MusicFixture() { setMusicSearchDirectories({}); }
+    ~MusicFixture() { testServices().musicFolders.clear(); }
 
     QString path() const { return m_dir.filePath(QStringLiteral("music1.wav")); }
     QString dir() const { return m_dir.path(); }

@@ -12,7 +12,6 @@
 #include "audio/MediaPlayer.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Timer.h"
 
 #include <QSignalSpy>
@@ -49,7 +48,7 @@ class TestMusic : public QObject {
     Q_OBJECT
 
     MusicFixture m_music{PieceMs};
-    tk::ManualClock m_clock;
+    ManualClock& m_clock = testClock();
 
 private slots:
     void init()
@@ -163,5 +162,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestMusic)
+MNEMORA_DRIVEN_TEST_MAIN(TestMusic)
 #include "tst_music.moc"

@@ -17,7 +17,6 @@
 #include "dialogs/Unit2.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -87,6 +86,7 @@ private slots:
     }
 
     void cleanupTestCase() { tk::TApplication::instance()->destroyForms(); }
+    void cleanup() { testClock().duringSleep = {}; }
 
     void theTitleWindowIsLaidOut()
     {
@@ -291,7 +291,7 @@ private slots:
     void noEndMessageOnceTheGameWindowHasClosed()
     {
         QFETCH(bool, byBack);
-        tk::ManualClock clock;
+        ManualClock& clock = testClock();
         bool complete = false;
         MessageBoxCatcher catcher;
         inGameWindow(
@@ -350,7 +350,7 @@ private slots:
     // and pause the program there for another 1500 ms with nothing shown.
     void noClickReachesTheGameWindowOnceItHasClosed()
     {
-        tk::ManualClock clock;
+        ManualClock& clock = testClock();
         int pausesAfterBack = 0;
         bool back = false;
         inGameWindow(
@@ -516,5 +516,5 @@ private slots:
     }
 };
 
-MNEMORA_TEST_MAIN(TestWindows)
+MNEMORA_DRIVEN_TEST_MAIN(TestWindows)
 #include "tst_windows.moc"
