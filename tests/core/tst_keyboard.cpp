@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Playing the game window with the keyboard alone: which key does what from
-// which box, the focus over the boxes, the frame that marks it, and opening boxes with Space and
-// Enter through the click's own handler, pause and queue included.
+// which box, the focus over the boxes, the frame that marks it, and opening
+// boxes with Space and Enter through the click's own handler, pause and
+// queue included.
 #include "GameWindowFixture.h"
 #include "Modal.h"
 #include "TestMain.h"
