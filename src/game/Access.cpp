@@ -10,8 +10,6 @@
 #include "toolkit/Sleep.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QSet>
 
 #include <limits>
 

@@ -37,7 +37,9 @@ void installAccess();
 // one handler is said as one message ("12, pair, 40 points"), once control
 // is back in an event loop: the pause of a failed turn runs one, so the
 // second face is heard while it shows and the result once the boxes have
-// closed. It also keeps the last two faces opened, which the board's
+// closed. The names and descriptions of the boxes change with their faces
+// too; where a reader hears those changes the focused box's face is left to
+// them. It also keeps the last two faces opened, which the board's
 // description gives: the second box of a failed turn closes again soon after
 // it opened. Nothing it says or keeps outlives a deal.
 class Access : public QObject {
