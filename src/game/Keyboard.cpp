@@ -125,7 +125,7 @@ void BoardFocus::placeFrame()
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        const auto box = std::find(m_boxes.begin(), m_boxes.end(), watched);
+        auto* const box = std::find(m_boxes.begin(), m_boxes.end(), watched);
         const int n = box == m_boxes.end() ? 0 : int(box - m_boxes.begin()) + 1;
         if (n != 0 && n != m_focused) {
             m_focused = n;
