@@ -10,8 +10,6 @@
 #include "toolkit/Sleep.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QSet>
 
 #include <limits>
 
@@ -31,170 +29,13 @@ TfrmEasy* gameWindow(const QWidget* widget)
     return widget ? qobject_cast<TfrmEasy*>(widget->window()) : nullptr;
 }
 
-// The controls are recognised by their names, since a screen reader may ask
-// for one while the window is still being built and its members are not
-// all set yet; everything else is looked up when asked.
-int boxNumberByName(const QWidget* widget)
-{
-    const QWidget* board = widget->parentWidget();
-    if (!board || board->objectName() != QLatin1String("pnlEasy"))
-        return 0;
-    const QString name = widget->objectName();
-    if (!name.startsWith(QLatin1String("Panel")))
-        return 0;
-    const int n = name.mid(5).toInt();
-    return n >= 1 && n <= BoxCount ? n : 0;
-}
-
-// Tells the reader what happens on the board, as it happens: the face of
-// each box opened ("12", or "Box 7: 12" when the box is not the one with the
-// keyboard focus), the result of each turn with the points after it ("pair,
-// 40 points", "no pair, 35 points"), a new deal. What happens within one
-// handler is said as one message ("12, pair, 40 points"), once control is
-// back in an event loop: the pause of a failed turn runs one, so the second
-// face is heard while it shows and the result once the boxes have closed.
-// The names and descriptions of the boxes change with their faces too; where
-// a reader hears those changes (NameChangesSpoken) the focused box's face
-// is left to them. It also keeps the last two faces opened, which the board's description
-// gives: the second box of a failed turn closes again soon after it opened.
-// Nothing it says or keeps outlives a deal.
-class Narrator : public QObject {
-public:
-    explicit Narrator(TfrmEasy* form)
-        : QObject(form)
-        , m_form(form)
-    {
-        setObjectName(QStringLiteral("narrator"));
-        for (int n = 1; n <= BoxCount; ++n)
-            form->Image(n)->installEventFilter(this);
-        connect(form, &TfrmEasy::dealing, this, &Narrator::dealing);
-        connect(form, &TfrmEasy::dealt, this, &Narrator::dealt);
-        connect(form, &TfrmEasy::turnEnded, this, &Narrator::turnEnded);
-    }
-
-    QString lastOpened() const
-    {
-        if (m_lastOpened.isEmpty())
-            return {};
-        return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
-    }
-
-    void sayScore() { say(spokenScore()); }
-
-    // Whether box n has been opened since the last deal began. A face can
-    // be visible without that: while a deal gives the boxes their new faces
-    // and shows them, before it hides the faces.
-    bool openedThisGame(int n) const { return m_opened.contains(n); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
-            return false;
-        QObject* box = watched->parent();
-        const int n = m_form->boxNumber(box);
-        if (n == 0)
-            return false;
-        // A deal shows and hides faces: it shows the boxes, and with them
-        // faces that were never hidden (those of a window's first deal),
-        // then hides every face. Only a box shown outside a deal opens.
-        const bool onBoard = !m_dealing && !m_form->Panel(n)->isHidden();
-        if (event->type() == QEvent::ShowToParent && onBoard) {
-            m_opened.insert(n);
-            const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
-            m_lastOpened.append(face);
-            while (m_lastOpened.size() > 2)
-                m_lastOpened.removeFirst();
-            // The board's description changes without an event: a reader
-            // would say it with every box opened, beside the announcement.
-            const bool focused = m_form->focusedBox() == n;
-            if (!focused)
-                say(face);
-            else if (!NameChangesSpoken || boardComplete())
-                // The box that completes the board is said here too: the
-                // end message takes the reader's attention right away, and
-                // the box's new name then goes unheard.
-                say(QString::number(m_form->Image(n)->tag()));
-        }
-        QAccessibleEvent name(box, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
-        QAccessibleEvent description(box, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
-        return false;
-    }
-
-private:
-    bool boardComplete() const
-    {
-        for (int k = 1; k <= BoxCount; ++k) {
-            if (!m_form->Image(k)->visible())
-                return false;
-        }
-        return true;
-    }
-
-    void dealing()
-    {
-        m_dealing = true;
-        m_opened.clear();
-        m_lastOpened.clear();
-        m_pending.clear();
-        tk::forgetAnnouncements(m_form->pnlScore);
-    }
-
-    void dealt()
-    {
-        m_dealing = false;
-        QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&board);
-        say(QStringLiteral("New game"));
-    }
-
-    void turnEnded(int first, int second)
-    {
-        const bool pair = m_form->Image(first)->visible() && m_form->Image(second)->visible();
-        say(QStringLiteral("%1, %2 points")
-                .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
-                .arg(Points));
-    }
-
-    // Adds `part` to what is said next, once control is back in an event
-    // loop.
-    void say(const QString& part)
-    {
-        if (!tk::accessibilityListened())
-            return;
-        if (m_pending.isEmpty())
-            QMetaObject::invokeMethod(this, &Narrator::flush, Qt::QueuedConnection);
-        m_pending.append(part);
-    }
-
-    void flush()
-    {
-        const QString message = m_pending.join(QStringLiteral(", "));
-        m_pending.clear();
-        tk::announce(m_form->pnlScore, message);
-    }
-
-    TfrmEasy* m_form;
-    bool m_dealing = false;
-    QSet<int> m_opened;
-    QStringList m_lastOpened;
-    QStringList m_pending;
-};
-
-Narrator* narratorOf(const TfrmEasy* form)
-{
-    return dynamic_cast<Narrator*>(
-        form->findChild<QObject*>(QStringLiteral("narrator"), Qt::FindDirectChildrenOnly));
-}
-
 // Box n: a button in a cell of the board's table.
 class BoxAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
-    BoxAccessible(QWidget* panel, int n)
+    BoxAccessible(QWidget* panel, int n, Access* access)
         : QAccessibleWidget(panel, QAccessible::Button)
         , m_n(n)
+        , m_access(access)
     {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -235,9 +76,9 @@ public:
 
     void doAction(const QString& action) override
     {
-        TfrmEasy* form = gameWindow(widget());
-        if (!form)
+        if (!m_access)
             return;
+        TfrmEasy* form = m_access->form();
         if (action == pressAction()) {
             // Queued as the window system queues a click: the press returns
             // at once to the reader, and the box opens from the event loop,
@@ -285,24 +126,24 @@ private:
     // it (Qt tells a reader the names of the boxes the deal shows).
     int shownNumeral() const
     {
-        const TfrmEasy* form = gameWindow(widget());
-        if (!form || widget()->isHidden())
+        if (!m_access || widget()->isHidden())
             return 0;
-        const tk::TImage* face = form->Image(m_n);
-        const Narrator* narrator = narratorOf(form);
-        if (!face || !face->visible() || !narrator || !narrator->openedThisGame(m_n))
+        const tk::TImage* face = m_access->form()->Image(m_n);
+        if (!face->visible() || !m_access->openedThisGame(m_n))
             return 0;
         return face->tag();
     }
 
     int m_n;
+    QPointer<Access> m_access;
 };
 
 // The board: a table of 6 columns and 5 rows whose cells are the boxes.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(QWidget* board)
+    BoardAccessible(QWidget* board, Access* access)
         : QAccessibleWidget(board, QAccessible::Table)
+        , m_access(access)
     {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -316,23 +157,19 @@ public:
     {
         if (t == QAccessible::Name)
             return QStringLiteral("Board");
-        if (t == QAccessible::Description) {
-            const TfrmEasy* form = gameWindow(widget());
-            const Narrator* narrator = form ? narratorOf(form) : nullptr;
-            return narrator ? narrator->lastOpened() : QString();
-        }
+        if (t == QAccessible::Description)
+            return m_access ? m_access->lastOpened() : QString();
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return box(1) ? BoxCount : 0; }
+    int childCount() const override { return m_access ? BoxCount : 0; }
     QAccessibleInterface* child(int index) const override
     {
         return QAccessible::queryAccessibleInterface(box(index + 1));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const TfrmEasy* form = gameWindow(widget());
-        const int n = form && child ? form->boxNumber(child->object()) : 0;
+        const int n = m_access && child ? m_access->form()->boxNumber(child->object()) : 0;
         return n - 1;
     }
 
@@ -366,27 +203,17 @@ public:
 private:
     tk::TPanel* box(int n) const
     {
-        const TfrmEasy* form = gameWindow(widget());
-        return form && n >= 1 && n <= BoxCount ? form->Panel(n) : nullptr;
+        return m_access && n >= 1 && n <= BoxCount ? m_access->form()->Panel(n) : nullptr;
     }
-};
 
-// The caption and the value label of each field of the score bar.
-struct ScoreField {
-    const char* caption;
-    const char* value;
-};
-constexpr ScoreField ScoreFields[] = {
-    {"lblScore", "lblScorePoints"},
-    {"lblTime", "lblTimer"},
-    {"lblTries", "lblTriesCount"},
+    QPointer<Access> m_access;
 };
 
 // One field of the score bar, read as its caption and its value, "Points:
 // 20"; its value is also its number.
 class ScoreValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    ScoreValueAccessible(QLabel* value, const char* caption)
+    ScoreValueAccessible(QLabel* value, QLabel* caption)
         : QAccessibleWidget(value, QAccessible::StaticText)
         , m_caption(caption)
     {}
@@ -402,10 +229,8 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const auto* caption =
-            widget()->parentWidget()->findChild<QLabel*>(QLatin1String(m_caption));
         const QString shown = label()->text();
-        return caption ? caption->text() + QLatin1Char(' ') + shown : shown;
+        return m_caption ? m_caption->text() + QLatin1Char(' ') + shown : shown;
     }
 
     QVariant currentValue() const override { return label()->text().toInt(); }
@@ -417,15 +242,16 @@ public:
 private:
     const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
 
-    const char* m_caption;
+    QPointer<QLabel> m_caption;
 };
 
 // The score bar: a status bar holding the three fields, each read once,
 // with its caption.
 class ScoreBarAccessible : public QAccessibleWidget {
 public:
-    explicit ScoreBarAccessible(QWidget* bar)
+    ScoreBarAccessible(QWidget* bar, Access* access)
         : QAccessibleWidget(bar, QAccessible::StatusBar)
+        , m_access(access)
     {}
 
     QString text(QAccessible::Text t) const override
@@ -435,14 +261,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return value(0) ? std::size(ScoreFields) : 0; }
+    int childCount() const override { return value(0) ? FieldCount : 0; }
     QAccessibleInterface* child(int index) const override
     {
         return QAccessible::queryAccessibleInterface(value(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < int(std::size(ScoreFields)); ++i) {
+        for (int i = 0; i < FieldCount; ++i) {
             if (child && value(i) == child->object())
                 return i;
         }
@@ -450,34 +276,24 @@ public:
     }
 
 private:
+    static constexpr int FieldCount = Access::ScoreFieldCount;
+
     QLabel* value(int index) const
     {
-        if (index < 0 || index >= int(std::size(ScoreFields)))
+        if (!m_access || index < 0 || index >= FieldCount)
             return nullptr;
-        return widget()->findChild<QLabel*>(QLatin1String(ScoreFields[index].value),
-                                            Qt::FindDirectChildrenOnly);
+        return m_access->scoreFields().at(index).value;
     }
+
+    QPointer<Access> m_access;
 };
 
 QAccessibleInterface* gameWindowParts(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!gameWindow(widget))
-        return nullptr;
-    const QString name = widget->objectName();
-    if (name == QLatin1String("pnlEasy"))
-        return new BoardAccessible(widget);
-    if (name == QLatin1String("pnlScore"))
-        return new ScoreBarAccessible(widget);
-    if (const int n = boxNumberByName(widget))
-        return new BoxAccessible(widget, n);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        for (const ScoreField& field : ScoreFields) {
-            if (name == QLatin1String(field.value))
-                return new ScoreValueAccessible(label, field.caption);
-        }
-    }
-    return nullptr;
+    const TfrmEasy* form = gameWindow(widget);
+    Access* access = form ? form->access() : nullptr;
+    return access ? access->readingOf(widget) : nullptr;
 }
 
 } // namespace
@@ -497,15 +313,142 @@ QString spokenScore()
              count(Attempts, "attempt", "attempts"));
 }
 
-void narrate(TfrmEasy* form)
+Access::Access(TfrmEasy* form)
+    : QObject(form)
+    , m_form(form)
+    , m_scoreFields{{
+          {form->lblScore, form->lblScorePoints},
+          {form->lblTime, form->lblTimer},
+          {form->lblTries, form->lblTriesCount},
+      }}
 {
-    new Narrator(form);
+    // A reader may have asked about the parts while the window was being
+    // built, before it had them all, and Qt keeps the plain answer it got.
+    tk::forgetReading(form->pnlEasy);
+    tk::forgetReading(form->pnlScore);
+    for (int n = 1; n <= BoxCount; ++n)
+        tk::forgetReading(form->Panel(n));
+    for (const ScoreField& field : m_scoreFields)
+        tk::forgetReading(field.value);
+
+    connect(form, &TfrmEasy::dealing, this, &Access::dealing);
+    connect(form, &TfrmEasy::dealt, this, &Access::dealt);
+    connect(form, &TfrmEasy::boxShown, this, &Access::boxShown);
+    connect(form, &TfrmEasy::boxHidden, this, &Access::boxHidden);
+    connect(form, &TfrmEasy::turnSettled, this, &Access::turnSettled);
 }
 
-void sayScore(TfrmEasy* form)
+QAccessibleInterface* Access::readingOf(QWidget* widget)
 {
-    if (Narrator* narrator = narratorOf(form))
-        narrator->sayScore();
+    if (widget == m_form->pnlEasy)
+        return new BoardAccessible(widget, this);
+    if (widget == m_form->pnlScore)
+        return new ScoreBarAccessible(widget, this);
+    if (const int n = m_form->boxNumber(widget))
+        return new BoxAccessible(widget, n, this);
+    for (const ScoreField& field : m_scoreFields) {
+        if (widget == field.value)
+            return new ScoreValueAccessible(field.value, field.caption);
+    }
+    return nullptr;
+}
+
+QString Access::lastOpened() const
+{
+    if (m_lastOpened.isEmpty())
+        return {};
+    return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
+}
+
+void Access::sayScore()
+{
+    say(spokenScore());
+}
+
+void Access::dealing()
+{
+    m_opened.clear();
+    m_lastOpened.clear();
+    m_pending.clear();
+    tk::forgetAnnouncements(m_form->pnlScore);
+}
+
+void Access::dealt()
+{
+    QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&board);
+    say(QStringLiteral("New game"));
+}
+
+void Access::boxShown(int n)
+{
+    m_opened.insert(n);
+    const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
+    m_lastOpened.append(face);
+    while (m_lastOpened.size() > 2)
+        m_lastOpened.removeFirst();
+    // The board's description changes without an event: a reader would say
+    // it with every box opened, beside the announcement.
+    const bool focused = m_form->focusedBox() == n;
+    if (!focused)
+        say(face);
+    else if (!NameChangesSpoken || boardComplete())
+        // The box that completes the board is said here too: the end
+        // message takes the reader's attention right away, and the box's new
+        // name then goes unheard.
+        say(QString::number(m_form->Image(n)->tag()));
+    boxChanged(n);
+}
+
+// A deal hides faces too, those the last game opened (and, in a window's
+// first deal, those the boxes were built with): only the boxes' readings
+// change.
+void Access::boxHidden(int n)
+{
+    boxChanged(n);
+}
+
+// Box n's name and description follow its face.
+void Access::boxChanged(int n)
+{
+    QAccessibleEvent name(m_form->Panel(n), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(m_form->Panel(n), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+bool Access::boardComplete() const
+{
+    for (int k = 1; k <= BoxCount; ++k) {
+        if (!m_form->Image(k)->visible())
+            return false;
+    }
+    return true;
+}
+
+void Access::turnSettled(int first, int second)
+{
+    const bool pair = m_form->Image(first)->visible() && m_form->Image(second)->visible();
+    say(QStringLiteral("%1, %2 points")
+            .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
+            .arg(Points));
+}
+
+// Adds `part` to what is said next, once control is back in an event loop.
+void Access::say(const QString& part)
+{
+    if (!tk::accessibilityListened())
+        return;
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &Access::flush, Qt::QueuedConnection);
+    m_pending.append(part);
+}
+
+void Access::flush()
+{
+    const QString message = m_pending.join(QStringLiteral(", "));
+    m_pending.clear();
+    tk::announce(m_form->pnlScore, message);
 }
 
 } // namespace game

@@ -4,8 +4,8 @@
 #include "Unit3.h"
 
 #include "art/Pictures.h"
-#include "audio/MediaPlayer.h"
 #include "game/Access.h"
+#include "game/Keyboard.h"
 #include "game/Random.h"
 #include "shell/Unit1.h"
 #include "toolkit/Design.h"
@@ -20,9 +20,6 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
-
-#include <cmath>
 
 std::int32_t OpenedBox = 0;
 std::int32_t Points = 0;
@@ -38,54 +35,6 @@ const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Yellow(255, 255, 0);
-
-// The colour, white or black, that stands out more from `color`: the one
-// with the higher contrast ratio of relative luminances. That ratio is never
-// below 4.5 to 1, whatever the colour.
-QColor contrastingColor(const QColor& color)
-{
-    const auto linear = [](float c) {
-        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    const float luminance = 0.2126f * linear(color.redF()) + 0.7152f * linear(color.greenF())
-        + 0.0722f * linear(color.blueF());
-    const float againstWhite = 1.05f / (luminance + 0.05f);
-    const float againstBlack = (luminance + 0.05f) / 0.05f;
-    return againstWhite >= againstBlack ? QColor(Qt::white) : QColor(Qt::black);
-}
-
-// The frame around the box with the keyboard focus: a band in the colour
-// that stands out from the board just outside the box, and a band in the
-// other one just inside its edge, so that it shows on the board, on a
-// closed box and on a light face alike. It lets clicks through to the box.
-class FocusFrame : public QWidget {
-public:
-    static constexpr int Band = 3;
-
-    explicit FocusFrame(tk::TPanel* board)
-        : QWidget(board)
-        , m_board(board)
-    {
-        setObjectName(QStringLiteral("focusFrame"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QColor outer = contrastingColor(m_board->color());
-        const QColor inner = outer == Qt::white ? QColor(Qt::black) : QColor(Qt::white);
-        for (int i = 0; i < 2 * Band; ++i) {
-            painter.setPen(i < Band ? outer : inner);
-            painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
-        }
-    }
-
-private:
-    tk::TPanel* m_board;
-};
 
 } // namespace
 
@@ -104,7 +53,7 @@ TfrmEasy::TfrmEasy()
     buildBoard();
     buildScoreBar();
     buildMenu();
-    game::narrate(this);
+    m_access = new game::Access(this);
 
     Timer1 = tk::create<tk::TTimer>(this, "Timer1");
     tk::bind(Timer1, &tk::TTimer::tick, [this] { Timer1Timer(); });
@@ -138,9 +87,8 @@ void TfrmEasy::buildBoard()
         m_panels.at(n - 1) = panel;
         m_images.at(n - 1) = image;
         tk::bind(panel, &tk::TPanel::clicked, [this, n] { PanelClick(n); });
-        panel->installEventFilter(this);
     }
-    m_focusFrame = new FocusFrame(pnlEasy);
+    m_focus = new game::BoardFocus(pnlEasy, m_panels);
 }
 
 void TfrmEasy::buildScoreBar()
@@ -205,7 +153,7 @@ void TfrmEasy::NewGame1Click()
     for (int n = 1; n <= BoxCount; ++n)
         Panel(n)->show();
     for (int n = 1; n <= BoxCount; ++n)
-        Image(n)->hide();
+        hideFace(n);
     focusBox(1);
     Timer1->setEnabled(true);
 
@@ -236,6 +184,7 @@ void TfrmEasy::PanelClick(int k)
     if (Image(k)->visible())
         return;
     Image(k)->show();
+    emit boxShown(k);
     Image(k)->repaintNow();
     if (OpenedBox == 0) {
         OpenedBox = k;
@@ -250,8 +199,8 @@ void TfrmEasy::PanelClick(int k)
         // click, key, command or tick is handled until they close; the
         // desktop is still answered meanwhile (tk::Sleep).
         tk::Sleep(MismatchDelay);
-        Image(j)->hide();
-        Image(k)->hide();
+        hideFace(j);
+        hideFace(k);
         Points -= MismatchPenalty;
         ++Attempts;
         lblTriesCount->setCaption(Attempts);
@@ -260,7 +209,7 @@ void TfrmEasy::PanelClick(int k)
         Points = 0;
     lblScorePoints->setCaption(Points);
     OpenedBox = 0;
-    emit turnEnded(j, k);
+    emit turnSettled(j, k);
 }
 
 void TfrmEasy::Timer1Timer()
@@ -280,16 +229,7 @@ void TfrmEasy::Timer1Timer()
 
 void TfrmEasy::Music1Click()
 {
-    if (Music1->isChecked()) {
-        Music1->setChecked(false);
-        frmMain->Music1->stop();
-        frmMain->Timer1->setEnabled(false);
-    } else {
-        Music1->setChecked(true);
-        frmMain->Music1->rewind();
-        frmMain->Music1->play();
-        frmMain->Timer1->setEnabled(true);
-    }
+    frmMain->switchMusic(Music1);
 }
 
 void TfrmEasy::Farge1Click()
@@ -305,6 +245,15 @@ void TfrmEasy::Back2Click()
     close();
 }
 
+// Hides box n's face, telling so when it showed.
+void TfrmEasy::hideFace(int n)
+{
+    if (!Image(n)->visible())
+        return;
+    Image(n)->hide();
+    emit boxHidden(n);
+}
+
 int TfrmEasy::boxNumber(const QObject* object) const
 {
     for (int n = 1; n <= BoxCount; ++n) {
@@ -314,86 +263,48 @@ int TfrmEasy::boxNumber(const QObject* object) const
     return 0;
 }
 
-void TfrmEasy::focusBox(int n)
+int TfrmEasy::focusedBox() const
 {
-    m_focusedBox = n;
-    Panel(n)->setFocus(Qt::OtherFocusReason);
-    placeFocusFrame();
+    return m_focus->focusedBox();
 }
 
-void TfrmEasy::placeFocusFrame()
+void TfrmEasy::focusBox(int n)
 {
-    if (!m_focusFrameWanted || m_focusedBox == 0) {
-        m_focusFrame->hide();
-        return;
-    }
-    constexpr int band = FocusFrame::Band;
-    m_focusFrame->setGeometry(Panel(m_focusedBox)->geometry().adjusted(-band, -band, band, band));
-    m_focusFrame->raise();
-    m_focusFrame->show();
+    m_focus->focusBox(n);
+}
+
+QWidget* TfrmEasy::focusFrame() const
+{
+    return m_focus->frame();
 }
 
 void TfrmEasy::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        m_focusFrameWanted = false;
-        placeFocusFrame();
-    }
+    if (!event->spontaneous())
+        m_focus->newShowing();
     tk::TForm::showEvent(event);
 }
 
 void TfrmEasy::keyPressEvent(QKeyEvent* event)
 {
-    // The keypad carries a screen reader's commands (Orca's where-am-I is
-    // keypad Enter): none of them may open or move anything here, even when
-    // the reader is too slow to take its key before the program sees it.
-    if (event->modifiers() != Qt::NoModifier) {
-        tk::TForm::keyPressEvent(event);
-        return;
-    }
-    if (event->key() == Qt::Key_S) {
-        game::sayScore(this);
+    const game::KeyStep step =
+        game::keyStep(m_focus->focusedBox(), event->key(), event->modifiers());
+    if (step.action == game::KeyAction::SayScore) {
+        m_access->sayScore();
         return;
     }
     // Until the first deal there is no box to move to or open.
-    if (Panel(1)->isHidden()) {
+    if (step.action == game::KeyAction::None || Panel(1)->isHidden()) {
         tk::TForm::keyPressEvent(event);
         return;
     }
-    const int from = m_focusedBox == 0 ? 1 : m_focusedBox;
-    const int column = (from - 1) % BoardColumns;
-    const int row = (from - 1) / BoardColumns;
-    int to = from;
-    switch (event->key()) {
-    case Qt::Key_Left: to = column > 0 ? from - 1 : from; break;
-    case Qt::Key_Right: to = column < BoardColumns - 1 ? from + 1 : from; break;
-    case Qt::Key_Up: to = row > 0 ? from - BoardColumns : from; break;
-    case Qt::Key_Down: to = row < BoardRows - 1 ? from + BoardColumns : from; break;
-    case Qt::Key_Home: to = 1; break;
-    case Qt::Key_End: to = BoxCount; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
+    if (step.action == game::KeyAction::Open) {
         // A held key opens one box, as a held mouse button does: its
         // repeats, queued during a failed turn's pause, would otherwise open
         // a box of the next turn.
         if (!event->isAutoRepeat())
-            Panel(from)->click(); // the very handler a click runs
+            Panel(step.box)->click(); // the very handler a click runs
         return;
-    default: tk::TForm::keyPressEvent(event); return;
     }
-    m_focusFrameWanted = true;
-    focusBox(to);
-}
-
-bool TfrmEasy::eventFilter(QObject* watched, QEvent* event)
-{
-    // The focus can also reach a box from outside the game's keys, from a
-    // screen reader for one; the frame follows it.
-    if (event->type() == QEvent::FocusIn) {
-        if (const int n = boxNumber(watched); n != 0 && n != m_focusedBox) {
-            m_focusedBox = n;
-            placeFocusFrame();
-        }
-    }
-    return tk::TForm::eventFilter(watched, event);
+    m_focus->moveByKey(step.box);
 }

@@ -11,6 +11,10 @@
 
 class QAction;
 
+namespace game {
+class Access;
+class BoardFocus;
+} // namespace game
 namespace tk {
 class TImage;
 class TLabel;
@@ -46,16 +50,17 @@ public:
     // The number of the box whose panel `object` is; 0 for anything else.
     int boxNumber(const QObject* object) const;
 
-    // Keyboard play. The keyboard focus is on one box once a game is dealt:
-    // the arrow keys, Home and End move it, Space and Enter open that box
-    // the way a click on it does; S has a screen reader say the score. The
-    // keypad is left to the screen reader, whose commands it carries: no
-    // key of it acts on the board. A frame marks the focus once the player has
-    // moved it with a key in this showing of the window, and never before,
-    // so that a mouse player sees the board as designed.
-    int focusedBox() const { return m_focusedBox; }
+    // Keyboard play (game/Keyboard.h). The keyboard focus is on one box
+    // once a game is dealt: the arrow keys, Home and End move it, Space and
+    // Enter open that box the way a click on it does; S has a screen reader
+    // say the score. A frame marks the focus once a key has moved it.
+    int focusedBox() const;
     void focusBox(int n);
-    QWidget* focusFrame() const { return m_focusFrame; }
+    QWidget* focusFrame() const;
+
+    // What a screen reader gets of this window (game/Access.h); none while
+    // the window is being built.
+    game::Access* access() const { return m_access; }
 
     // Handlers.
     void NewGame1Click();
@@ -87,29 +92,32 @@ public:
     QAction* Music1;
 
 signals:
+    // What happens to the board, for those who tell it (a screen reader).
     // A new game is about to be dealt, and has been dealt.
     void dealing();
     void dealt();
+    // Box n's face has been shown: the box is open. And box n's face has
+    // been hidden: the box closed again, or a deal closed it.
+    void boxShown(int n);
+    void boxHidden(int n);
     // The turn of boxes `first` and `second` has been settled and scored:
     // both are still open after a pair, closed again after a failed turn.
-    void turnEnded(int first, int second);
+    void turnSettled(int first, int second);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeFocusFrame();
     void buildScoreBar();
     void buildBoard();
     void buildMenu();
+    void hideFace(int n);
 
     std::array<tk::TPanel*, BoxCount> m_panels{};
     std::array<tk::TImage*, BoxCount> m_images{};
-    int m_focusedBox = 0;
-    bool m_focusFrameWanted = false;
-    QWidget* m_focusFrame = nullptr;
+    game::BoardFocus* m_focus = nullptr;
+    game::Access* m_access = nullptr;
 };
 
 extern TfrmEasy* frmEasy;

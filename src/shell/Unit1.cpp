@@ -150,12 +150,17 @@ void TfrmMain::About1Click()
 
 void TfrmMain::Music2Click()
 {
-    if (Music2->isChecked()) {
-        Music2->setChecked(false);
+    switchMusic(Music2);
+}
+
+void TfrmMain::switchMusic(QAction* entry)
+{
+    if (entry->isChecked()) {
+        entry->setChecked(false);
         Music1->stop();
         Timer1->setEnabled(false);
     } else {
-        Music2->setChecked(true);
+        entry->setChecked(true);
         Music1->rewind();
         Music1->play();
         Timer1->setEnabled(true);

@@ -34,6 +34,11 @@ public:
     // Copies number face k into face slot k, for every k.
     void FillFaceSlots();
 
+    // Switches the music by the Music entry `entry` of either window: off
+    // (the player stops, the replay timer with it) if it is checked, else on
+    // from the piece's beginning; the entry's check mark follows.
+    void switchMusic(QAction* entry);
+
     // Handlers.
     void FormCreate();
     void Easy1Click();

@@ -105,6 +105,12 @@ void installAccessibleFactory(QAccessible::InterfaceFactory factory)
     QAccessible::installFactory(factory);
 }
 
+void forgetReading(QObject* object)
+{
+    if (QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(asked));
+}
+
 void installAccessibleRoles()
 {
     installAccessibleFactory(roles);

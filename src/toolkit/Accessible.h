@@ -16,6 +16,11 @@ namespace tk {
 // object, unless it is there already (Qt would ask it twice).
 void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 
+// Forgets the reading Qt keeps of `object`, if any, so that the next one
+// asked for is made anew: a control whose reading depends on what it is in
+// its window may be asked about before the window knows it.
+void forgetReading(QObject* object);
+
 // Tells assistive technology (screen readers, through Qt's accessibility
 // bridge) what Qt cannot guess of the toolkit's controls: a picture control
 // is a graphic, named by its accessible name; a message box is an alert

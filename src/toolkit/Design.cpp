@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Design.h"
 
+#include "Accessible.h"
 #include "Fonts.h"
 
-#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,8 +15,7 @@ void name(QWidget* control, QAnyStringView name)
     control->setObjectName(name);
     // Qt asks for it whenever a control announces a change, as a label does
     // when its constructor sets its text, and keeps the answer.
-    if (QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(control))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(asked));
+    forgetReading(control);
 }
 
 void setUp(TForm& form, const char* name, const QString& caption, const QIcon& icon,

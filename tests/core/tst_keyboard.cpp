@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: The Mnemora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Playing the game window with the keyboard alone: the focus over the
-// boxes, the frame that marks it, and opening boxes with Space and Enter
-// through the click's own handler, pause and queue included.
+// Playing the game window with the keyboard alone: which key does what from
+// which box, the focus over the boxes, the frame that marks it, and opening
+// boxes with Space and Enter through the click's own handler, pause and
+// queue included.
 #include "GameWindowFixture.h"
 #include "Modal.h"
 #include "TestMain.h"
 
+#include "game/Keyboard.h"
 #include "game/Random.h"
 #include "game/Unit3.h"
 #include "shell/Unit1.h"
@@ -105,6 +107,82 @@ private slots:
     void init() { QVERIFY(m_game.init(true)); }
     void cleanup() { m_game.cleanup(); }
     void cleanupTestCase() { m_game.cleanupTestCase(); }
+
+    // Which key does what, from which box: the step alone, without a window.
+    void theStepOfEachKey_data()
+    {
+        using game::KeyAction;
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<KeyAction>("action");
+        QTest::addColumn<int>("to");
+        const auto row = [](const char* name, int from, int k, int modifiers, KeyAction action,
+                            int to) {
+            QTest::newRow(name) << from << k << modifiers << action << to;
+        };
+        const int plain = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        const KeyAction move = KeyAction::Move;
+        const KeyAction none = KeyAction::None;
+        row("1 right", 1, Qt::Key_Right, plain, move, 2);
+        row("1 down", 1, Qt::Key_Down, plain, move, 7);
+        row("1 left: left edge", 1, Qt::Key_Left, plain, move, 1);
+        row("1 up: top edge", 1, Qt::Key_Up, plain, move, 1);
+        row("6 right: right edge", 6, Qt::Key_Right, plain, move, 6);
+        row("7 left: no wrap", 7, Qt::Key_Left, plain, move, 7);
+        row("12 right: no wrap", 12, Qt::Key_Right, plain, move, 12);
+        row("15 up", 15, Qt::Key_Up, plain, move, 9);
+        row("24 down", 24, Qt::Key_Down, plain, move, 30);
+        row("25 down: bottom edge", 25, Qt::Key_Down, plain, move, 25);
+        row("30 right: corner", 30, Qt::Key_Right, plain, move, 30);
+        row("17 home", 17, Qt::Key_Home, plain, move, 1);
+        row("17 end", 17, Qt::Key_End, plain, move, 30);
+        row("no box yet: right from box 1", 0, Qt::Key_Right, plain, move, 2);
+        row("no box yet: up stays on box 1", 0, Qt::Key_Up, plain, move, 1);
+        row("9 space", 9, Qt::Key_Space, plain, KeyAction::Open, 9);
+        row("9 return", 9, Qt::Key_Return, plain, KeyAction::Open, 9);
+        row("no box yet: space opens box 1", 0, Qt::Key_Space, plain, KeyAction::Open, 1);
+        row("S", 9, Qt::Key_S, plain, KeyAction::SayScore, 0);
+        row("keypad Enter", 9, Qt::Key_Enter, keypad, none, 0);
+        row("keypad 8 / Up", 9, Qt::Key_Up, keypad, none, 0);
+        row("keypad 1 / End", 9, Qt::Key_End, keypad, none, 0);
+        row("keypad 5", 9, Qt::Key_5, keypad, none, 0);
+        row("shift right", 9, Qt::Key_Right, Qt::ShiftModifier, none, 0);
+        row("control space", 9, Qt::Key_Space, Qt::ControlModifier, none, 0);
+        row("shift S", 9, Qt::Key_S, Qt::ShiftModifier, none, 0);
+        row("F1: the menu's", 9, Qt::Key_F1, plain, none, 0);
+        row("A", 9, Qt::Key_A, plain, none, 0);
+    }
+
+    void theStepOfEachKey()
+    {
+        QFETCH(int, from);
+        QFETCH(int, k);
+        QFETCH(int, modifiers);
+        QFETCH(game::KeyAction, action);
+        QFETCH(int, to);
+        const game::KeyStep step = game::keyStep(from, k, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(step.action, action);
+        QCOMPARE(step.box, to);
+    }
+
+    // From every box, every move stays on the board and goes one box along
+    // a row or a column at most (Home and End aside).
+    void noMoveLeavesTheBoard()
+    {
+        for (int from = 1; from <= BoxCount; ++from) {
+            for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+                const game::KeyStep step = game::keyStep(from, k, Qt::NoModifier);
+                QCOMPARE(step.action, game::KeyAction::Move);
+                QVERIFY(step.box >= 1 && step.box <= BoxCount);
+                const int dc = (step.box - 1) % BoardColumns - (from - 1) % BoardColumns;
+                const int dr = (step.box - 1) / BoardColumns - (from - 1) / BoardColumns;
+                QVERIFY2(std::abs(dc) + std::abs(dr) <= 1,
+                         qPrintable(QStringLiteral("from %1 to %2").arg(from).arg(step.box)));
+            }
+        }
+    }
 
     void beforeTheFirstDealNoKeyReachesABox()
     {
