@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MediaPlayer.h"
 
+#include "SoundOutput.h"
+
 #include <algorithm>
 
 namespace audio {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "SoundFile.h"
-#include "SoundOutput.h"
 #include "toolkit/Clock.h"
 
 #include <QObject>
@@ -12,6 +11,8 @@
 #include <memory>
 
 namespace audio {
+
+class SoundOutput;
 
 // A player for one WAV file.
 //
