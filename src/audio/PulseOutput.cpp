@@ -102,7 +102,6 @@ public:
             if (m_lose)
                 m_api->defer_free(m_lose);
             m_lose = nullptr;
-
             dropContext();
         }
         pa_threaded_mainloop_stop(m_loop);
