@@ -559,12 +559,15 @@ private slots:
         qint64 stoodStill = frozen;
         QVERIFY(QTest::qWaitFor(
             [&] {
+                // Taken before the reading that may see the sound move, so
+                // that it is never later than the output's own note of it.
+                const qint64 readAt = nowMs();
                 if (!player.isPlaying())
                     return true;
                 const qint64 at = player.position();
                 if (at != last) {
                     last = at;
-                    stoodStill = nowMs();
+                    stoodStill = readAt;
                 }
                 return false;
             },
