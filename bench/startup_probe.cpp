@@ -26,10 +26,9 @@ void reportMusic()
 {
     if (!frmMain)
         return;
-    bench::report("music_backend_ready", frmMain->Music1->isBackendReady() ? 1 : 0);
+    // Whether the music is heard, the driver asks the sound server.
     bench::report("music_playing", frmMain->Music1->isPlaying() ? 1 : 0);
     bench::report("music_position_ms", double(frmMain->Music1->position()));
-    bench::report("music_heard", frmMain->Music1->hasSoundOutput() ? 1 : 0);
 }
 
 void idleInGame(const bench::Mode& mode)

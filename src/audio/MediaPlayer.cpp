@@ -4,37 +4,9 @@
 
 #include "SoundOutput.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QTimer>
-#include <QWindow>
-
 #include <algorithm>
 
 namespace audio {
-
-namespace {
-
-// How long the output waits at most for a shown window's first paint, for
-// a window that the window system never exposes (one shown minimised, say).
-constexpr int kMaxExposeWaitMs = 1000;
-
-// How long the sound may stand still, its end not yet heard (a server that
-// stopped answering), before the piece counts as ended anyway. A sound
-// that started late, or paused and goes on, is heard to its end.
-constexpr qint64 kMaxStallMs = 2000;
-
-// Whether a window has been shown but not yet exposed, and so not painted.
-bool windowAwaitingFirstPaint()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const QWindow* w) { return w->isVisible() && !w->isExposed(); });
-}
-
-} // namespace
 
 TMediaPlayer::TMediaPlayer(QObject* parent)
     : QObject(parent)
@@ -51,82 +23,34 @@ void TMediaPlayer::open()
 {
     close();
     m_file = SoundFile::open(m_fileName);
-    const quint64 openCount = ++m_openCount;
-    // Runs once the event loop does.
-    QTimer::singleShot(0, this, [this, openCount] {
-        if (openCount == m_openCount)
-            startBackendWhenIdle();
-    });
-}
-
-void TMediaPlayer::startBackendWhenIdle()
-{
-    if (!isOpen() || isBackendReady())
-        return;
-    if (!windowAwaitingFirstPaint()) {
-        startBackend();
-        return;
-    }
-    // Wait for the window to be exposed; its first paint happens while the
-    // expose is handled, and the output starts right after that.
-    if (!m_waitingForExpose) {
-        m_waitingForExpose = true;
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    const quint64 openCount = m_openCount;
-    QTimer::singleShot(kMaxExposeWaitMs, this, [this, openCount] {
-        if (openCount != m_openCount || !m_waitingForExpose)
-            return;
-        m_waitingForExpose = false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        startBackend();
-    });
-}
-
-bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_waitingForExpose && event->type() == QEvent::Expose && watched->isWindowType()) {
-        m_waitingForExpose = false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        const quint64 openCount = m_openCount;
-        QTimer::singleShot(0, this, [this, openCount] {
-            if (openCount == m_openCount)
-                startBackendWhenIdle();
-        });
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void TMediaPlayer::startBackend()
-{
-    if (!isOpen() || isBackendReady())
-        return;
-    // Connects in the background; a play right away waits in the output
-    // for the connection rather than here.
+    // Made now, it starts its thread and its connection with the first
+    // play: opening stays as quick as reading the file's header.
     m_output = createDefaultSoundOutput();
     // Called on the output's thread; handled on this one.
     m_output->setConnectedHandler([this] {
         QMetaObject::invokeMethod(this, &TMediaPlayer::onServerConnected, Qt::QueuedConnection);
     });
-    if (m_playRequested) {
-        m_playRequested = false;
-        play();
-    }
 }
 
-qint64 TMediaPlayer::playedMs() const
+TMediaPlayer::Played TMediaPlayer::played() const
 {
-    const qint64 heard = m_output ? m_output->heardFrames() : -1;
-    if (heard >= 0)
-        return heard * 1000 / m_file->format().sampleRate;
-    return tk::clock().now() - m_startedAtMs;
+    const SoundOutput::Progress progress = m_output->progress();
+    switch (progress.state) {
+    case SoundOutput::State::Playing:
+        return {progress.heardFrames * 1000 / m_file->format().sampleRate, false};
+    case SoundOutput::State::Ended:
+    case SoundOutput::State::Stalled: return {length() - m_anchorMs, true};
+    case SoundOutput::State::Silent: break;
+    }
+    const qint64 ms = tk::clock().now() - m_startedAtMs;
+    return {ms, m_anchorMs + ms >= length()};
 }
 
 // A piece whose end has come while the end alarm's ring is still on its way
 // (the thread was busy) is treated as ended at once.
 void TMediaPlayer::finishIfEnded()
 {
-    if (m_playing && m_anchorMs + playedMs() >= length())
+    if (m_playing && played().over)
         end();
 }
 
@@ -134,42 +58,34 @@ void TMediaPlayer::onEndAlarm()
 {
     if (!m_playing)
         return;
-    const qint64 now = tk::clock().now();
-    const qint64 played = playedMs();
-    if (played != m_lastPlayedMs) {
-        m_lastPlayedMs = played;
-        m_lastProgressAt = now;
-    }
-    const qint64 left = length() - (m_anchorMs + played);
-    const qint64 stalled = now - m_lastProgressAt;
-    if (left <= 0 || stalled >= kMaxStallMs) {
+    const Played now = played();
+    if (now.over) {
         end();
         return;
     }
     // The sound started later than the clock, or paused on its way: its
-    // end comes that much later.
-    m_endAlarm.setAt(now + std::min(left, kMaxStallMs - stalled) + 1);
+    // end comes that much later, unless the output gives it up as stalled
+    // meanwhile, which it can tell only when asked again within its limit.
+    const qint64 left = length() - (m_anchorMs + now.ms);
+    m_endAlarm.setAt(tk::clock().now() + std::clamp<qint64>(left, 0, SoundOutput::kStallMs) + 1);
 }
 
 // A server came, or came back, while the piece plays on the clock: it is
 // heard again from where the player stands, not from the next play.
 void TMediaPlayer::onServerConnected()
 {
-    if (!m_output || !m_playing || m_output->heardFrames() >= 0)
+    if (!m_output || !m_playing || m_output->progress().state != SoundOutput::State::Silent)
         return;
     finishIfEnded();
     if (!m_playing)
         return;
-    const qint64 at = position();
-    m_anchorMs = at;
+    m_anchorMs = position();
     startOutput();
 }
 
 void TMediaPlayer::startOutput()
 {
     m_startedAtMs = tk::clock().now();
-    m_lastPlayedMs = -1;
-    m_lastProgressAt = m_startedAtMs;
     m_endAlarm.setAt(m_startedAtMs + length() - m_anchorMs);
     const SoundFormat& format = m_file->format();
     // The first frame of the millisecond the piece stands at.
@@ -182,24 +98,12 @@ void TMediaPlayer::end()
     m_playing = false;
     m_anchorMs = length();
     // Everything has been heard; the output lets go of the file.
-    if (m_output)
-        m_output->stop();
-}
-
-bool TMediaPlayer::actsNow(bool playRequested)
-{
-    if (!isOpen())
-        return false;
-    if (!isBackendReady()) {
-        m_playRequested = playRequested;
-        return false;
-    }
-    return true;
+    m_output->stop();
 }
 
 void TMediaPlayer::play()
 {
-    if (!actsNow(true))
+    if (!isOpen())
         return;
     finishIfEnded();
     if (m_playing)
@@ -215,7 +119,7 @@ void TMediaPlayer::play()
 
 void TMediaPlayer::stop()
 {
-    if (!actsNow(false))
+    if (!isOpen())
         return;
     // Whatever the player's state, the sound stops: a piece just ended
     // may still be sounding its last hundredths of a second.
@@ -229,48 +133,28 @@ void TMediaPlayer::stop()
 void TMediaPlayer::rewind()
 {
     stop();
-    if (isBackendReady())
-        m_anchorMs = 0;
+    m_anchorMs = 0;
 }
 
 void TMediaPlayer::close()
 {
-    if (m_waitingForExpose) {
-        m_waitingForExpose = false;
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
     m_endAlarm.cancel();
     m_playing = false;
     m_anchorMs = 0;
-    // The output reads from the file, so it goes first.
     m_output.reset();
     m_file.reset();
-    ++m_openCount; // cancels a pending output start
-    m_playRequested = false;
 }
 
 bool TMediaPlayer::isPlaying() const
 {
-    if (!isOpen())
-        return false;
-    if (!isBackendReady())
-        return m_playRequested;
     return m_playing && position() < length();
 }
 
 qint64 TMediaPlayer::position() const
 {
-    if (!isBackendReady())
-        return 0;
     if (!m_playing)
         return m_anchorMs;
-    return std::min(m_anchorMs + playedMs(), length());
-}
-
-bool TMediaPlayer::hasSoundOutput() const
-{
-    return m_output && m_output->isConnected();
+    return std::min(m_anchorMs + played().ms, length());
 }
 
 } // namespace audio

@@ -18,17 +18,16 @@ class SoundOutput;
 //
 // open() reads the file's header at once (SoundFile.h) and throws a
 // tk::Exception naming the file and what is wrong with it. The sound goes to
-// the desktop's sound server (SoundOutput.h) on a thread of its own, so it
-// goes on while this thread is blocked. The output is made once the event
-// loop runs and no window shown by then is still waiting for its first
-// paint; until then play, stop and rewind are remembered and applied when
-// it is there, and meanwhile the piece stands at its start.
+// the desktop's sound server through an output made with the open
+// (SoundOutput.h), on a thread of its own that the first play starts, so it
+// goes on while this thread is blocked.
 //
-// The position follows what has been heard while the output takes the
-// sound, and the clock in use (toolkit/Clock.h) while it does not: without a
+// The position follows what the output has heard while it takes the sound,
+// and the clock in use (toolkit/Clock.h) while it does not: without a
 // sound server the piece plays silently, in real time, and still ends. A
 // server that comes later, or comes back, while the piece plays is heard
-// from where the piece stands then, within about a second.
+// from where the piece stands then, within about a second. The piece ends
+// when the output has heard it to its end, or has given it up as stalled.
 //
 // Nothing here wakes this thread while the piece plays, but one alarm at
 // its end. play, stop and rewind never throw and never wait for the server.
@@ -71,23 +70,15 @@ public:
     qint64 position() const;
     qint64 length() const { return m_file ? m_file->format().durationMs : 0; }
 
-    // Whether the output has been made (see above).
-    bool isBackendReady() const { return m_output != nullptr; }
-    // Whether a sound server takes the sound now (false while playing
-    // silently).
-    bool hasSoundOutput() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Whether play or stop acts on the output now; before the output is
-    // there it only notes whether play is asked for.
-    bool actsNow(bool playRequested);
-    void startBackendWhenIdle();
-    void startBackend();
-    // Milliseconds played since the piece last started at m_anchorMs.
-    qint64 playedMs() const;
+    // Milliseconds played since the piece last started at m_anchorMs, and
+    // whether it is over: heard to its end, given up, or at its end on the
+    // clock.
+    struct Played {
+        qint64 ms = 0;
+        bool over = false;
+    };
+    Played played() const;
     void finishIfEnded();
     void onEndAlarm();
     void onServerConnected();
@@ -98,26 +89,17 @@ private:
     QString m_fileName;
     bool m_autoRewind = true;
 
-    std::unique_ptr<SoundFile> m_file; // null while closed
-    quint64 m_openCount = 0;           // tells a pending output start which open it is for
-
-    // Before the output is there: whether play was asked for (the piece
-    // is at its start until then).
-    bool m_playRequested = false;
-    bool m_waitingForExpose = false;
+    // Both null while closed; the output reads from the file, so it goes
+    // first.
+    std::unique_ptr<SoundFile> m_file;
+    std::unique_ptr<SoundOutput> m_output;
 
     // Where the piece stands when halted, or where it stood when it
     // started playing, and when that was on the clock.
     bool m_playing = false;
     qint64 m_anchorMs = 0;
     qint64 m_startedAtMs = 0;
-    // What had been played when the end alarm last rang, and when that
-    // last changed: a sound that stands still is told from a late one.
-    qint64 m_lastPlayedMs = -1;
-    qint64 m_lastProgressAt = 0;
     tk::Alarm m_endAlarm; // rings when a playing piece is due to end
-
-    std::unique_ptr<SoundOutput> m_output; // from the output's start to the close
 };
 
 } // namespace audio

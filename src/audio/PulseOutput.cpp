@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The sound output on PulseAudio's client library with its threaded main
-// loop. The callbacks, and with them all the decoding while a piece plays,
-// run on that loop's thread; every call into libpulse is made with the
-// loop's lock held. The user-interface thread takes the lock to start a
-// stream, to stop one and to read how much has been heard; it goes to the
-// frame to start from in the file without the lock, while no stream reads
-// the file, since a file that cannot seek is decoded again from its start.
+// loop, started by the first sound the output is given: the program opens
+// its music before its first window shows, and making the output then
+// costs nothing. The callbacks, and with them all the decoding while a
+// piece plays, run on that loop's thread; every call into libpulse is made
+// with the loop's lock held. The user-interface thread takes the lock to
+// start a stream, to stop one and to read how much has been heard; it goes
+// to the frame to start from in the file without the lock, while no stream
+// reads the file, since a file that cannot seek is decoded again from its
+// start.
 //
 // None of this waits for the server: a server that is frozen or slow
 // leaves every call here as quick as ever, and what it owes is settled
@@ -20,7 +23,6 @@
 #include <pulse/rtclock.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -76,23 +78,15 @@ pa_proplist* properties()
     return props;
 }
 
+// The time on the output's thread's clock, in microseconds.
+pa_usec_t now()
+{
+    return pa_rtclock_now();
+}
+
 class PulseOutput final : public SoundOutput {
 public:
-    PulseOutput()
-    {
-        m_loop = pa_threaded_mainloop_new();
-        if (!m_loop)
-            return;
-        pa_threaded_mainloop_set_name(m_loop, "mnemora-sound");
-        m_api = pa_threaded_mainloop_get_api(m_loop);
-        if (pa_threaded_mainloop_start(m_loop) < 0) {
-            pa_threaded_mainloop_free(m_loop);
-            m_loop = nullptr;
-            return;
-        }
-        const Lock lock(m_loop);
-        connect();
-    }
+    PulseOutput() = default;
 
     ~PulseOutput() override
     {
@@ -119,9 +113,7 @@ public:
 
     void start(SoundFile* file, qint64 frame) override
     {
-        if (!m_loop)
-            return;
-        {
+        if (m_loop) {
             const Lock lock(m_loop);
             dropStream();
             m_file = nullptr;
@@ -132,14 +124,14 @@ public:
         frame = std::clamp<qint64>(frame, 0, file->format().frames);
         if (frame >= file->format().frames || !file->seek(frame))
             return;
+        if (!m_loop) {
+            startLoop(file, frame);
+            return;
+        }
         const Lock lock(m_loop);
-        m_file = file;
-        m_startFrame = frame;
-        m_nextFrame = frame;
         if (!m_context)
             return; // no server: silent, until the player starts again
-        // Once connected, and once no earlier stream is still being made.
-        m_pending = true;
+        take(file, frame);
         openPendingStream();
     }
 
@@ -154,19 +146,80 @@ public:
 
     void setConnectedHandler(std::function<void()> handler) override
     {
-        if (!m_loop)
+        if (!m_loop) {
+            m_onConnected = std::move(handler); // no other thread yet
             return;
+        }
         const Lock lock(m_loop);
         m_onConnected = std::move(handler);
     }
 
-    bool isConnected() const override { return m_connected.load(); }
-
-    qint64 heardFrames() const override
+    Progress progress() const override
     {
         if (!m_loop)
-            return -1;
+            return {};
         const Lock lock(m_loop);
+        const qint64 heard = heardFrames();
+        if (heard < 0)
+            return {};
+        const qint64 rest = m_file->format().frames - m_startFrame;
+        if (m_drained || heard >= rest)
+            return {State::Ended, rest};
+        const pa_usec_t at = now();
+        if (heard != m_lastHeard) {
+            m_lastHeard = heard;
+            m_heardSince = at;
+        } else if (at - m_heardSince >= pa_usec_t(kStallMs) * PA_USEC_PER_MSEC) {
+            return {State::Stalled, heard};
+        }
+        return {State::Playing, heard};
+    }
+
+private:
+    // The first sound: the connection is asked for and the thread starts,
+    // with the sound waiting for the connection. Until the thread runs
+    // nothing else touches the loop, so no lock is taken.
+    void startLoop(SoundFile* file, qint64 frame)
+    {
+        m_loop = pa_threaded_mainloop_new();
+        if (!m_loop)
+            return;
+        pa_threaded_mainloop_set_name(m_loop, "mnemora-sound");
+        m_api = pa_threaded_mainloop_get_api(m_loop);
+        // Asked here, the connection fails at once when there is no
+        // server, and the sound is silent from the start; otherwise it is
+        // made on the thread. (A third of a millisecond here.)
+        connect();
+        if (m_context)
+            take(file, frame);
+        if (pa_threaded_mainloop_start(m_loop) < 0) {
+            dropStream();
+            m_file = nullptr;
+            dropContext();
+            if (m_retry)
+                m_api->time_free(m_retry);
+            m_retry = nullptr;
+            pa_threaded_mainloop_free(m_loop);
+            m_loop = nullptr;
+            m_api = nullptr;
+        }
+    }
+
+    // Takes `file` from `frame` as the sound to play, once connected and
+    // once no earlier stream is still being made.
+    void take(SoundFile* file, qint64 frame)
+    {
+        m_file = file;
+        m_startFrame = frame;
+        m_nextFrame = frame;
+        m_pending = true;
+        m_lastHeard = -1;
+    }
+
+    // Frames of the last sound heard: 0 while on its way, -1 when it does
+    // not go out.
+    qint64 heardFrames() const
+    {
         if (m_pending)
             return 0;
         if (!m_stream)
@@ -181,7 +234,7 @@ public:
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: return -1;
         }
-        if (pa_rtclock_now() - m_timingAskedAt > kTimingMaxAgeUs)
+        if (now() - m_timingAskedAt > kTimingMaxAgeUs)
             askTiming(m_stream); // for the next reading
         pa_usec_t heard = 0;
         if (pa_stream_get_time(m_stream, &heard) < 0)
@@ -190,7 +243,6 @@ public:
         return std::min(frames, written);
     }
 
-private:
     // Everything below runs with the loop's lock held: on the loop's own
     // thread, or under a Lock.
 
@@ -239,7 +291,6 @@ private:
     // then the player is told, and starts again where it stands.
     void lost()
     {
-        m_connected = false;
         dropStream();
         m_file = nullptr;
         dropContext();
@@ -259,7 +310,6 @@ private:
         auto* output = static_cast<PulseOutput*>(self);
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
-            output->m_connected = true;
             output->openPendingStream();
             if (output->m_onConnected)
                 output->m_onConnected();
@@ -380,7 +430,6 @@ private:
     // rather than inside the stream's own callback.
     void lostLater()
     {
-        m_connected = false;
         if (m_lose)
             return;
         m_lose = m_api->defer_new(m_api, &PulseOutput::loseDue, this);
@@ -448,7 +497,7 @@ private:
     // on by the clock until the next one.
     void askTiming(pa_stream* stream) const
     {
-        m_timingAskedAt = pa_rtclock_now();
+        m_timingAskedAt = now();
         if (pa_operation* op = pa_stream_update_timing_info(stream, nullptr, nullptr))
             pa_operation_unref(op);
     }
@@ -465,7 +514,6 @@ private:
     pa_context* m_context = nullptr;
     pa_time_event* m_retry = nullptr;
     pa_defer_event* m_lose = nullptr;
-    std::atomic<bool> m_connected = false;
     std::function<void()> m_onConnected;
 
     pa_stream* m_stream = nullptr;
@@ -478,6 +526,10 @@ private:
     bool m_drained = false;
     int m_handOvers = 0; // of the stream
     mutable pa_usec_t m_timingAskedAt = 0;
+    // What had been heard at the last reading, and since when: a sound
+    // that stands still is told from a late one.
+    mutable qint64 m_lastHeard = -1;
+    mutable pa_usec_t m_heardSince = 0;
 };
 
 std::function<std::unique_ptr<SoundOutput>()>& factory()

@@ -14,9 +14,27 @@ class SoundFile;
 // A place the sound goes: the desktop's sound server. An output plays on a
 // thread of its own and reads the file there, so the sound goes on while
 // the user-interface thread is blocked or busy; none of its calls waits
-// for the server.
+// for the server. Made, it does nothing yet: its thread and its connection
+// start with the first start(), so that making one costs nothing.
 class SoundOutput {
 public:
+    // What has become of the sound the last start() gave.
+    enum class State {
+        Silent,  // it does not go out: no server, the server went away, stopped, or never started
+        Playing, // on its way to the server (nothing heard yet), or being heard
+        Ended,   // heard to its end
+        Stalled, // stood still short of its end for kStallMs: a server that stopped answering
+    };
+    struct Progress {
+        State state = State::Silent;
+        // Frames of it heard so far (0 while on its way); -1 while Silent.
+        qint64 heardFrames = -1;
+    };
+    // How long a sound may stand still, its end not yet heard, before it
+    // counts as stalled. A sound that started late, or paused and goes
+    // on, is heard to its end.
+    static constexpr qint64 kStallMs = 2000;
+
     virtual ~SoundOutput() = default;
     // Plays `file` from `frame` to its end; whatever was playing is
     // dropped first. Without a server at this moment nothing sounds, and
@@ -31,12 +49,7 @@ public:
     // sound: at the first connection, and when one comes back after it
     // went away or was not there.
     virtual void setConnectedHandler(std::function<void()> handler) = 0;
-    // Whether a sound server takes the sound now.
-    virtual bool isConnected() const = 0;
-    // How many frames of what the last start() gave have been heard (0
-    // while the sound is on its way), or -1 when that sound does not go
-    // out: there was no server, the server went away, or it was stopped.
-    virtual qint64 heardFrames() const = 0;
+    virtual Progress progress() const = 0;
 };
 
 // An output on the desktop's sound server (PulseAudio, or PipeWire's

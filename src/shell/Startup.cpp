@@ -13,13 +13,17 @@
 #include "toolkit/Desktop.h"
 #include "toolkit/Fonts.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QList>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace shell {
@@ -81,6 +85,53 @@ void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
     held.append({type, QByteArray(context.category), text});
 }
 
+// Runs a step once, right after the window-system event in which a form
+// was first painted, before the event loop handles anything else: the
+// form is on screen by then, and no input has been handled yet.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* form, std::function<void()> step)
+        : m_form(form)
+        , m_step(std::move(step))
+    {
+        // The form tells when it is painted, and when it is shown, which is
+        // when its window exists.
+        m_form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_form) {
+            if (event->type() == QEvent::Paint)
+                m_painted = true;
+            else if (event->type() == QEvent::Show && !m_window && m_form->windowHandle()) {
+                m_window = m_form->windowHandle();
+                m_window->installEventFilter(this);
+            }
+            return false;
+        }
+        if (watched != m_window || !m_step
+            || (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest))
+            return false;
+        // The form paints while its window handles these: handled here, so
+        // that the step can follow at once.
+        static_cast<QObject*>(m_window)->event(event);
+        if (m_painted) {
+            m_form->removeEventFilter(this);
+            m_window->removeEventFilter(this);
+            std::exchange(m_step, nullptr)();
+        }
+        return true;
+    }
+
+private:
+    QWidget* m_form;
+    QWindow* m_window = nullptr;
+    bool m_painted = false;
+    std::function<void()> m_step;
+};
+
 } // namespace
 
 ConnectionGuard::ConnectionGuard()
@@ -133,6 +184,7 @@ bool findDesktop()
 int runMnemora(tk::TApplication& app)
 {
     int code = 0;
+    std::optional<AfterFirstPaint> afterFirstPaint;
     try {
         app.setTitle(QStringLiteral("Mnemora"));
         // The name under which docks and task bars find the program's icon
@@ -141,10 +193,24 @@ int runMnemora(tk::TApplication& app)
         // The icon of every window that has none of its own: the end
         // message, the colour picker and the exception report.
         QApplication::setWindowIcon(art::windowIcon());
+        // Opens the music: no window shows before the music file is known
+        // to play.
         app.createForm(frmMain);
-        app.createForm(frmAbout);
-        app.createForm(frmEasy);
-        app.createForm(frmHelp);
+        // The about, game and help windows that start-up makes never show,
+        // and building them would hold back the title window: they are
+        // built once it is painted, before any input, so every command
+        // finds them.
+        afterFirstPaint.emplace(frmMain, [&app, &code] {
+            try {
+                app.createForm(frmAbout);
+                app.createForm(frmEasy);
+                app.createForm(frmHelp);
+            } catch (const std::exception& e) {
+                app.showException(e);
+                code = 1;
+                QCoreApplication::exit(1);
+            }
+        });
         app.run();
     } catch (const std::exception& e) {
         app.showException(e);

@@ -19,12 +19,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -55,6 +57,26 @@ QStringList shownWindows()
     }
     return shown;
 }
+
+// Calls `watch` with every event the application delivers while it lives.
+class EventWatcher : public QObject {
+public:
+    explicit EventWatcher(std::function<void(QObject*, QEvent*)> watch)
+        : m_watch(std::move(watch))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_watch(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_watch;
+};
 
 } // namespace
 
@@ -92,6 +114,32 @@ private slots:
         QVERIFY(windowSetComplete);
         QCOMPARE(shown, QStringList{QStringLiteral("frmMain")});
         QVERIFY(shownWindows().isEmpty());
+    }
+
+    // The about, game and help windows that start-up makes are built right
+    // after the title window's first paint: not before it, which they
+    // would only hold back, and before any input, so that a key already
+    // waiting by then finds them.
+    void theHiddenWindowsAreBuiltAfterTheFirstPaintBeforeAnyInput()
+    {
+        std::optional<bool> builtAtPaint;
+        std::optional<bool> builtAtKey;
+        const EventWatcher watcher([&](QObject* watched, QEvent* event) {
+            if (watched != frmMain)
+                return;
+            if (event->type() == QEvent::Paint && !builtAtPaint) {
+                builtAtPaint = frmAbout || frmEasy || frmHelp;
+                QCoreApplication::postEvent(
+                    frmMain, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+            } else if (event->type() == QEvent::KeyPress && !builtAtKey) {
+                builtAtKey = frmAbout && frmEasy && frmHelp;
+                QTimer::singleShot(0, frmMain, [] { frmMain->close(); });
+            }
+        });
+        const int code = shell::runMnemora(*tk::TApplication::instance());
+        QCOMPARE(code, 0);
+        QCOMPARE(builtAtPaint, std::optional<bool>(false));
+        QCOMPARE(builtAtKey, std::optional<bool>(true));
     }
 
     void theProgramCallsItselfByItsDesktopEntry()

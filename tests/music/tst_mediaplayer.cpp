@@ -14,9 +14,10 @@
 #include "audio/SoundOutput.h"
 #include "toolkit/Exception.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 using namespace wav;
 
@@ -31,9 +32,9 @@ private slots:
     void stopKeepsThePosition();
     void rewindGoesToStartWithoutPlaying();
     void offThenOnStartsFromTheBeginning();
-    void requestsBeforeTheBackEndAreKept_data();
-    void requestsBeforeTheBackEndAreKept();
-    void backEndWaitsForTheFirstPaint();
+    void callsRightAfterTheOpen_data();
+    void callsRightAfterTheOpen();
+    void theSoundThreadStartsWithTheFirstPlay();
     void theFileIsHeldFromTheOpen_data();
     void theFileIsHeldFromTheOpen();
     void closeStopsAndForgets();
@@ -60,25 +61,12 @@ QString TestMediaPlayer::tonePath(int ms)
     return path;
 }
 
-// Plays the open piece for `ms` on the driven clock, once the player's
-// output is there.
+// Plays the open piece for `ms` on the driven clock.
 static bool playFor(audio::TMediaPlayer& p, ManualClock& clock, qint64 ms)
 {
     p.play();
-    if (!QTest::qWaitFor([&] { return p.isBackendReady(); }, 5000))
-        return false;
     clock.advance(ms);
-    return true;
-}
-
-// Lets every event posted so far be handled: a player opened now has its
-// output once those before it have had theirs.
-static bool handlePendingEvents(const QString& anyTone)
-{
-    audio::TMediaPlayer later;
-    later.setFileName(anyTone);
-    later.open();
-    return QTest::qWaitFor([&] { return later.isBackendReady(); }, 5000);
+    return p.isPlaying() || p.position() == p.length();
 }
 
 void TestMediaPlayer::openedPieceStandsAtStart()
@@ -92,7 +80,6 @@ void TestMediaPlayer::openedPieceStandsAtStart()
     QCOMPARE(p.length(), qint64(300));
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
-    QTRY_VERIFY(p.isBackendReady());
     clock.advance(100);
     QCOMPARE(p.position(), qint64(0));
     QVERIFY(!p.isPlaying());
@@ -240,7 +227,7 @@ void TestMediaPlayer::offThenOnStartsFromTheBeginning()
     QCOMPARE(p.position(), qint64(60));
 }
 
-void TestMediaPlayer::requestsBeforeTheBackEndAreKept_data()
+void TestMediaPlayer::callsRightAfterTheOpen_data()
 {
     QTest::addColumn<QString>("calls");
     QTest::addColumn<bool>("playing");
@@ -252,7 +239,9 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept_data()
     QTest::newRow("nothing") << "" << false;
 }
 
-void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
+// As at start-up: the calls come before the event loop has run once, and
+// take effect at once.
+void TestMediaPlayer::callsRightAfterTheOpen()
 {
     QFETCH(QString, calls);
     QFETCH(bool, playing);
@@ -261,8 +250,6 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000));
     p.open();
-    // No event has been handled since the open: the back end is not there.
-    QVERIFY(!p.isBackendReady());
     for (const QString& call : calls.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (call == QLatin1String("play"))
             p.play();
@@ -273,9 +260,7 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
     }
     QCOMPARE(p.isPlaying(), playing);
     QCOMPARE(p.position(), qint64(0));
-    QVERIFY(!p.isBackendReady());
 
-    QTRY_VERIFY(p.isBackendReady());
     clock.advance(60);
     QCOMPARE(p.isPlaying(), playing);
     QCOMPARE(p.position(), qint64(playing ? 60 : 0));
@@ -283,47 +268,43 @@ void TestMediaPlayer::requestsBeforeTheBackEndAreKept()
 
 namespace {
 
-// Notes whether the player's back end existed when it was first painted.
-class Window : public QWidget {
-public:
-    explicit Window(const audio::TMediaPlayer& player)
-        : m_player(player)
-    {
-        resize(200, 100);
+// The threads of this process named `name`.
+int threadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
     }
-    bool painted = false;
-    bool backEndAtFirstPaint = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!painted)
-            backEndAtFirstPaint = m_player.isBackendReady();
-        painted = true;
-    }
-
-private:
-    const audio::TMediaPlayer& m_player;
-};
+    return count;
+}
 
 } // namespace
 
-// As in the program: the window is built, the music opened and played,
-// the window shown, and then the event loop runs.
-void TestMediaPlayer::backEndWaitsForTheFirstPaint()
+// Opening makes the output but starts nothing: the program opens its music
+// before its first window shows. The sound thread starts with the first
+// play (here it finds no server, and the piece plays on the clock), and
+// ends with the close.
+void TestMediaPlayer::theSoundThreadStartsWithTheFirstPlay()
 {
+    const QByteArray thread("mnemora-sound");
+    QCOMPARE(threadsNamed(thread), 0);
     ManualClock& clock = testClock();
     audio::TMediaPlayer p;
-    Window window(p);
     p.setFileName(tonePath(300));
     p.open();
+    p.stop();
+    p.rewind();
+    QCOMPARE(threadsNamed(thread), 0);
     p.play();
-    window.show();
-    QTRY_VERIFY(p.isBackendReady());
-    QVERIFY(window.painted);
-    QVERIFY(!window.backEndAtFirstPaint);
+    QTRY_COMPARE(threadsNamed(thread), 1); // named once it runs
     clock.advance(60);
     QCOMPARE(p.position(), qint64(60));
+    p.close();
+    QCOMPARE(threadsNamed(thread), 0);
 }
 
 void TestMediaPlayer::theFileIsHeldFromTheOpen_data()
@@ -348,7 +329,6 @@ void TestMediaPlayer::theFileIsHeldFromTheOpen()
     if (!replacement.isEmpty())
         QVERIFY(write(path, replacement));
 
-    QTRY_VERIFY(p.isBackendReady());
     QVERIFY(p.isPlaying());
     clock.advance(300);
     QVERIFY(!p.isPlaying());
@@ -376,14 +356,13 @@ void TestMediaPlayer::closeStopsAndForgets()
     p.play();
     QVERIFY(!p.isPlaying());
 
-    // Closed before the back end came: it never comes.
+    // Closed right after its first play.
     p.open();
     p.play();
     p.close();
-    QVERIFY(handlePendingEvents(tone));
-    QVERIFY(!p.isBackendReady());
+    QVERIFY(!p.isPlaying());
 
-    // Destroyed while playing, and with its back-end start pending.
+    // Destroyed while playing, and right after its first play.
     {
         audio::TMediaPlayer q;
         q.setFileName(tone);
@@ -396,7 +375,6 @@ void TestMediaPlayer::closeStopsAndForgets()
         q.open();
         q.play();
     }
-    QVERIFY(handlePendingEvents(tone));
     clock.advance(600);
 }
 
@@ -406,20 +384,24 @@ namespace {
 // been heard, and reads what the player asked of it.
 class StandInOutput : public audio::SoundOutput {
 public:
-    struct State {
-        qint64 heard = -1;
+    struct Shared {
+        qint64 heard = -1; // what the output has heard; -1: it does not go out
+        bool stalled = false;
+        qint64 frames = -1; // of the file last started
         qint64 startFrame = -1;
         int starts = 0;
         int stops = 0;
         bool sounding = false;
         std::function<void()> connected;
     };
-    explicit StandInOutput(State& state)
+    explicit StandInOutput(Shared& state)
         : m_state(state)
     {}
-    void start(audio::SoundFile*, qint64 frame) override
+    void start(audio::SoundFile* file, qint64 frame) override
     {
+        m_state.frames = file->format().frames;
         m_state.startFrame = frame;
+        m_state.stalled = false;
         m_state.heard = 0;
         m_state.sounding = true;
         ++m_state.starts;
@@ -434,11 +416,22 @@ public:
     {
         m_state.connected = std::move(handler);
     }
-    bool isConnected() const override { return true; }
-    qint64 heardFrames() const override { return m_state.heard; }
+    // What the interface says: heard to its end once the file's last
+    // frame has been heard.
+    Progress progress() const override
+    {
+        if (m_state.heard < 0)
+            return {};
+        if (m_state.stalled)
+            return {State::Stalled, m_state.heard};
+        const qint64 rest = m_state.frames - m_state.startFrame;
+        if (m_state.heard >= rest)
+            return {State::Ended, rest};
+        return {State::Playing, m_state.heard};
+    }
 
 private:
-    State& m_state;
+    Shared& m_state;
 };
 
 // Puts a stand-in output in place of the sound server while it lives.
@@ -451,7 +444,7 @@ public:
     ~StandIn() { testServices().soundOutput = {}; }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
-    StandInOutput::State state;
+    StandInOutput::Shared state;
 };
 
 } // namespace
@@ -464,7 +457,6 @@ void TestMediaPlayer::aDrivenClockPlaysThePieceThrough()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(60000));
     p.open();
-    QTRY_VERIFY(p.isBackendReady());
     p.play();
     clock.advance(20000);
     QCOMPARE(p.position(), qint64(20000));
@@ -495,8 +487,7 @@ void TestMediaPlayer::thePositionFollowsWhatIsHeard()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
-    QTRY_VERIFY(p.isBackendReady());
-    QVERIFY(p.hasSoundOutput());
+    QCOMPARE(standIn.state.starts, 0);
 
     p.play();
     QCOMPARE(standIn.state.startFrame, qint64(0));
@@ -545,7 +536,6 @@ void TestMediaPlayer::aServerThatComesBackTakesThePieceWhereItStands()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
-    QTRY_VERIFY(p.isBackendReady());
     QVERIFY(standIn.state.connected);
 
     p.play();
@@ -587,12 +577,13 @@ void TestMediaPlayer::aLateSoundIsHeardToItsEnd_data()
 {
     QTest::addColumn<bool>("goesOn");
     QTest::newRow("late, and going on: heard to its end") << true;
-    QTest::newRow("late, then standing still: ends 2 s later") << false;
+    QTest::newRow("late, then stalled: ends at once") << false;
 }
 
 // A server that takes its time to start (one started on demand, say) makes
-// the sound late; it is still heard to its end. Only a sound that stands
-// still for 2 s is given up.
+// the sound late; it is still heard to its end. Only a sound that the
+// output gives up as stalled ends early (when it does is the output's
+// rule: tst_soundoutput checks it on a real server).
 void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
 {
     QFETCH(bool, goesOn);
@@ -601,7 +592,6 @@ void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(3000)); // 8000 frames a second
     p.open();
-    QTRY_VERIFY(p.isBackendReady());
 
     p.play();
     standIn.state.heard = 0;
@@ -627,8 +617,12 @@ void TestMediaPlayer::aLateSoundIsHeardToItsEnd()
     } else {
         clock.advance(999);
         QVERIFY(p.isPlaying());
-        clock.advance(2000);
+        standIn.state.stalled = true;
         QVERIFY(!p.isPlaying());
+        QCOMPARE(p.position(), qint64(3000));
+        // The end alarm, due within the output's limit, lets the output go.
+        QVERIFY(standIn.state.sounding);
+        clock.advance(audio::SoundOutput::kStallMs + 1);
         QVERIFY(!standIn.state.sounding);
     }
     QCOMPARE(p.position(), qint64(3000));
@@ -653,7 +647,6 @@ void TestMediaPlayer::everyStopSilencesTheOutput()
     audio::TMediaPlayer p;
     p.setFileName(tonePath(1000));
     p.open();
-    QTRY_VERIFY(p.isBackendReady());
     if (state != QLatin1String("fresh")) {
         p.play();
         standIn.state.heard = 3000;

@@ -134,6 +134,11 @@ void TestSoundFile::opensEveryWavEncoding_data()
     row("RF64", "-e signed-integer -b 16", 44100, 1, 0, "rf64");
     row("data size says more than the file holds", "-e signed-integer -b 16", 8000, 1, 0,
         "short data");
+    // The limits of what the output plays, each exactly at its edge (the
+    // refusals just beyond them are in the refusal table).
+    row("1,000 frames a second, the fewest", "-e signed-integer -b 16", 1000, 1);
+    row("384,000 frames a second, the most", "-e signed-integer -b 16", 384000, 1);
+    row("8 channels, the most", "-e signed-integer -b 16", 8000, 8);
 }
 
 void TestSoundFile::opensEveryWavEncoding()
@@ -282,6 +287,16 @@ void TestSoundFile::refusesWhatCannotPlay_data()
          "384,000)");
     made("255 channels", "-r 8000 -c 255",
          "its sound has 255 channels; the player plays at most 8");
+    // Just beyond each limit: 1,000 and 384,000 frames a second and 8
+    // channels still play (in the encoding table).
+    file("999 frames a second", tone(1, 999, 16, 50),
+         "sample rate of 999 frames a second is outside what the player plays (1,000 to "
+         "384,000)");
+    file("384,001 frames a second", tone(1, 384001, 16, 50),
+         "sample rate of 384001 frames a second is outside what the player plays (1,000 to "
+         "384,000)");
+    file("9 channels", tone(9, 8000, 16, 50),
+         "its sound has 9 channels; the player plays at most 8");
     made("no frames", "-r 8000 -c 1 zero", "its sound data is empty");
     // Files libsndfile reads, but not WAV files, under the music's name.
     made("FLAC named music1.wav", "-r 8000 -c 1 -t flac", "it is not a WAV sound file but a FLAC");

@@ -11,6 +11,7 @@
 #include "WavFixtures.h"
 
 #include "audio/MediaPlayer.h"
+#include "audio/SoundOutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -403,7 +404,6 @@ private slots:
         audio::TMediaPlayer player;
         player.setFileName(writeTone(quint16(channels), quint32(rate), quint16(bits), 800));
         player.open();
-        QTRY_VERIFY(player.hasSoundOutput());
 
         QVERIFY(m_recorder.start(serverAddress()));
         const Heard heard = recordToTheEnd(player);
@@ -423,7 +423,6 @@ private slots:
         audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 1500));
         player.open();
-        QTRY_VERIFY(player.hasSoundOutput());
 
         QVERIFY(m_recorder.start(serverAddress()));
         player.play();
@@ -447,7 +446,6 @@ private slots:
         audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 15000));
         player.open();
-        QTRY_VERIFY(player.hasSoundOutput());
         QVERIFY(m_recorder.start(serverAddress()));
 
         player.play();
@@ -489,7 +487,6 @@ private slots:
         audio::TMediaPlayer player;
         player.setFileName(writeTone(1, 22050, 16, 60000));
         player.open();
-        QTRY_VERIFY(player.hasSoundOutput());
         QVERIFY(m_recorder.start(serverAddress()));
         player.play();
         QTRY_VERIFY(player.position() >= 300);
@@ -541,6 +538,52 @@ private slots:
         QTRY_COMPARE(streams(), 0);
     }
 
+    // The server freezes in the middle of a piece longer than what it has
+    // been handed: what it was handed is counted as heard, and the piece
+    // ends once the sound has stood still for 2 s, with the server still
+    // frozen. The stream goes at the end the clock gave the piece.
+    void aFrozenServerStallsThePiece()
+    {
+        audio::TMediaPlayer player;
+        player.setFileName(writeTone(1, 22050, 16, 8000));
+        player.open();
+        player.play();
+        QTRY_VERIFY(player.position() >= 500);
+        QTRY_COMPARE(streams(), 1);
+
+        QCOMPARE(::kill(pid_t(m_server.processId()), SIGSTOP), 0);
+        const auto thaw = qScopeGuard([this] { ::kill(pid_t(m_server.processId()), SIGCONT); });
+        const qint64 frozen = nowMs();
+        // Read as the game reads it: the position now and then.
+        qint64 last = player.position();
+        qint64 stoodStill = frozen;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                // Taken before the reading that may see the sound move, so
+                // that it is never later than the output's own note of it.
+                const qint64 readAt = nowMs();
+                if (!player.isPlaying())
+                    return true;
+                const qint64 at = player.position();
+                if (at != last) {
+                    last = at;
+                    stoodStill = readAt;
+                }
+                return false;
+            },
+            20000));
+        const qint64 ended = nowMs();
+        qInfo("the sound stood still at %lld ms, %lld ms after the freeze; the piece ended "
+              "%lld ms later",
+              last, stoodStill - frozen, ended - stoodStill);
+        QCOMPARE(player.position(), player.length());
+        QVERIFY2(last < player.length(), qPrintable(QString::number(last)));
+        QVERIFY2(ended - stoodStill >= audio::SoundOutput::kStallMs,
+                 qPrintable(QString::number(ended - stoodStill)));
+        QCOMPARE(::kill(pid_t(m_server.processId()), SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 0, 15000);
+    }
+
     // The server dies in the middle of the piece: the piece goes on
     // silently on the clock, and once a server is back it is heard again
     // within 2 s, from where the player stands.
@@ -550,14 +593,14 @@ private slots:
         player.setFileName(m_dir.filePath(QStringLiteral("chirp-back.wav")));
         QVERIFY(write(player.fileName(), chirp(14000)));
         player.open();
-        QTRY_VERIFY(player.hasSoundOutput());
         player.play();
         QTRY_VERIFY(player.position() >= 1000);
+        QTRY_COMPARE(streams(), 1);
 
         killServer();
-        QTRY_VERIFY(!player.hasSoundOutput());
         QVERIFY(player.isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 3000, 10000);
+        QVERIFY(player.isPlaying());
 
         QVERIFY(startServer());
         const qint64 back = nowMs();
@@ -576,10 +619,8 @@ private slots:
         player.setFileName(m_dir.filePath(QStringLiteral("chirp-later.wav")));
         QVERIFY(write(player.fileName(), chirp(16000)));
         player.open();
-        QTRY_VERIFY(player.isBackendReady());
         player.play();
         QVERIFY(player.isPlaying());
-        QVERIFY(!player.hasSoundOutput());
         QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 10000, 20000);
 
         QVERIFY(startServer());

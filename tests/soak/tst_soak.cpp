@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <deque>
@@ -175,6 +176,10 @@ private:
         }
         if (m_busy)
             return; // a queued command has not started yet
+        // A player acts on what is on screen: nothing before the title
+        // window has been shown.
+        if (!frmMain || !frmMain->windowHandle() || !frmMain->windowHandle()->isExposed())
+            return;
         if (!m_stopping && m_wall.elapsed() >= m_seconds * 1000LL)
             m_stopping = true;
         if (m_progressEvery > 0 && m_wall.elapsed() >= m_nextProgress) {

@@ -56,8 +56,7 @@ private slots:
         tk::TApplication::instance()->createForm(frmMain);
         frmMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmMain));
-        QTRY_VERIFY(player()->isBackendReady());
-        QTRY_VERIFY(player()->isPlaying());
+        QVERIFY(player()->isPlaying());
     }
 
     void cleanup() { tk::TApplication::instance()->destroyForms(); }
