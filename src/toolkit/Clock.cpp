@@ -145,7 +145,10 @@ public:
     // it, close requests, the program's own queued input and its alarms.
     void sleep(int ms) override
     {
-        const qint64 end = now() + ms;
+        // Timed from the call itself: the clock's whole milliseconds would
+        // cut up to one off the pause.
+        QElapsedTimer paused;
+        paused.start();
         if (!QCoreApplication::instance()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             return;
@@ -157,12 +160,12 @@ public:
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.quit(); });
-        for (qint64 left = end - now(); left > 0; left = end - now()) {
+        for (qint64 left = ms - paused.elapsed(); left > 0; left = ms - paused.elapsed()) {
             timer.start(int(left));
             // A loop that will not run (the program is quitting) still
             // makes the pause last.
             if (loop.exec(QEventLoop::ExcludeUserInputEvents) != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(end - now()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms - paused.elapsed()));
         }
         hold.end();
     }

@@ -193,6 +193,7 @@ try:
     ear.wait("the focus on box 1", r"Box 1\b.*", mark)
 
     pos = 1
+    last_open = 0  # the mark of the key that opened the latest box
     known = {}  # box: face, as heard
     matched = set()
     points = attempts = 0
@@ -222,8 +223,10 @@ try:
     def open_box(n, second):
         """Opens box n with Space; returns its face and, for the second box
         of a turn, the result heard."""
+        global last_open
         move_to(n)
         at, mark = key("space")
+        last_open = mark
         i, said_at, m = ear.wait(f"the face of box {n}", FACE, mark)
         late = said_at - at
         if late > FACE_WITHIN:
@@ -308,8 +311,11 @@ try:
              "one of them with where-am-I in its pause")
 
     # The end, at the clock's next tick: the message with the final score,
-    # said once. Return dismisses it and the focus is back on the board.
-    mark = ear.mark()
+    # said once. Return dismisses it and the focus is back on the board. The
+    # tick may come while Orca is still to say the last turn's result, and
+    # Orca takes a new window before an announcement: the message counts
+    # from the key that opened the last box.
+    mark = last_open
     ear.wait("the end message with the final score",
              rf"Congratulations! You did it! {points} points, \d+ seconds, "
              rf"{attempts} attempts?\.?", mark, 15)
