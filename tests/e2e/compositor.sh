@@ -228,9 +228,18 @@ for n in $(seq 1 30); do is_closed "$out/dealt.png" "$n" || fail "box $n is not 
 # there covers none of the face that is compared.
 click_box() { click_at $(($(box_x "$1") + 76)) $(($(box_y "$1") + 76)); rest; }
 face_of() { convert "$1" -crop "$(crop "$2")" +repage "$3"; }
-# The same picture, but for the odd pixel a compositor rounds otherwise;
-# two numerals differ in thousands.
-same_face() { (( $(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1) < 20 )); }
+# The same picture, but for the odd pixel a compositor rounds otherwise.
+same_picture() { (( $(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1) < 20 )); }
+# The same numeral: box 10's face is laid out one pixel larger than the
+# others, so the same picture scaled to 81 pixels rather than 80 differs
+# from its partner by about 0.05 (root mean square, of full scale), and a
+# compositor may round the odd pixel otherwise; two numerals differ by 0.17
+# and more.
+same_face() {
+    local rmse
+    rmse=$(compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+    [[ -n $rmse ]] && awk -v d="$rmse" 'BEGIN { exit !(d < 0.1) }'
+}
 
 # Plays from outside as a player with a perfect memory: a first box never
 # seen; its partner if its face was seen before, else another unseen box.
@@ -387,7 +396,7 @@ else
     }
     until_true "the pointer was not drawn where it moved" pointer_moved
     convert "$out/after-click.png" "${overlap[@]}" "$out/help-over-title-after.png"
-    same_face "$out/help-over-title.png" "$out/help-over-title-after.png" \
+    same_picture "$out/help-over-title.png" "$out/help-over-title-after.png" \
         || fail "a click on the title window changed what the help window shows over it (see after-click.png)"
     echo "$desk: the help window has the title window as parent and stays above it"
 fi
