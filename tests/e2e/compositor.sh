@@ -201,7 +201,13 @@ game_at() { # picture
         || return 1
     gx=$((BASH_REMATCH[3] - 1)) gy=$((BASH_REMATCH[4] - 1))
 }
-game_shown() { shot "$out/game.png" && game_at "$out/game.png"; }
+# Where it stays: mutter now and then places the window once more after it
+# first shows it (seen 50 px further down and right, over a title window
+# placed in the corner).
+game_shown() {
+    local was="$gx $gy"
+    shot "$out/game.png" && game_at "$out/game.png" && [[ "$gx $gy" == "$was" ]]
+}
 until_true "the game window was not shown" game_shown
 if [[ $desk == openbox ]]; then
     game=$(window '^Mnemora - Small$')
@@ -220,7 +226,7 @@ is_open() { # picture n
 is_closed() { # picture n
     [[ $(pixel "$1" $(($(box_x "$2") + 40)) $(($(box_y "$2") + 40))) == "0,0,128" ]]
 }
-dealt() { shot "$out/dealt.png" && [[ $(pixel "$out/dealt.png" $(($(box_x 1))) $(($(box_y 1) + 40))) == "0,0,0" ]]; }
+dealt() { shot "$out/dealt.png" && game_at "$out/dealt.png" && [[ $(pixel "$out/dealt.png" $(($(box_x 1))) $(($(box_y 1) + 40))) == "0,0,0" ]]; }
 until_true "no boxes were dealt" dealt
 for n in $(seq 1 30); do is_closed "$out/dealt.png" "$n" || fail "box $n is not closed after the deal"; done
 
