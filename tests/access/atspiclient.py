@@ -42,6 +42,16 @@ def name(acc):
     return acc.name
 
 
+def press(acc):
+    """Presses a button through its action, as a screen reader does."""
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("press", "click"):
+            action.doAction(i)
+            return
+    fail(f"{name(acc)} has no press action")
+
+
 def descendants(root, role):
     found = []
 

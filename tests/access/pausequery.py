@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import Atspi
 
 import atspiclient
-from atspiclient import app_of, board_boxes, descendants, fail, frame, name
+from atspiclient import app_of, board_boxes, descendants, fail, frame, name, press
 
 program, out = sys.argv[1], sys.argv[2]
 wayland = os.environ.get("QT_QPA_PLATFORM") == "wayland"
@@ -53,15 +53,6 @@ def type_key(title, key, window):
     # On Wayland the key goes to the compositor's window, and from there to
     # the window that has the keyboard: the one shown last.
     subprocess.run(["xdotool", "key", key], check=True)
-
-
-def press(acc):
-    action = acc.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "click"):
-            action.doAction(i)
-            return
-    fail(f"{name(acc)} has no press action")
 
 
 game = subprocess.Popen([program])

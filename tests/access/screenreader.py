@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 import atspiclient
-from atspiclient import app_of, board_boxes, descendants, fail, frame, name
+from atspiclient import app_of, board_boxes, descendants, fail, frame, name, press
 
 program, out = sys.argv[1], sys.argv[2]
 # A call made while the game sleeps through a failed turn's pause is
@@ -57,15 +57,6 @@ def screenshot(path):
 def measure(path, x, y, w, h, fmt):
     return subprocess.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage"]
                           + fmt + ["info:"], capture_output=True, text=True, check=True).stdout
-
-
-def press(acc):
-    action = acc.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "click"):
-            action.doAction(i)
-            return
-    fail(f"{name(acc)} has no press action")
 
 
 # Announcements heard on the bus: every new name of an object.
