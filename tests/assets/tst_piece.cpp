@@ -53,7 +53,7 @@ Sound readWave(const QString& path)
             s.rate = int(le(b, p + 12, 4));
         }
         if (id == "data" && s.channels > 0) {
-            const qsizetype frames = qsizetype(len) / (2 * s.channels);
+            const qsizetype frames = qsizetype(len) / (qsizetype(2) * s.channels);
             s.mono.resize(std::size_t(frames));
             for (qsizetype f = 0; f < frames; ++f) {
                 double sum = 0.0;
@@ -161,12 +161,14 @@ double pitchNear(const std::vector<double>& x, std::size_t first, std::size_t le
             sum += w[i] * turn;
             turn *= step;
         }
-        power[std::size_t(c + Span)] = std::log(std::norm(sum) + 1e-30);
+        const int slot = c + Span;
+        power[std::size_t(slot)] = std::log(std::norm(sum) + 1e-30);
     }
     const auto best = int(std::max_element(power.begin() + 1, power.end() - 1) - power.begin());
     const double l = power[std::size_t(best - 1)];
     const double m = power[std::size_t(best)];
-    const double r = power[std::size_t(best + 1)];
+    const int after = best + 1;
+    const double r = power[std::size_t(after)];
     const double bend = l - 2 * m + r;
     return best - Span + (bend < 0 ? 0.5 * (l - r) / bend : 0.0);
 }

@@ -23,6 +23,9 @@ Gradient gradientAt(const Plane& height, int x, int y)
 
 } // namespace
 
+// One pass each for the face's light, the extruded sides and the shadow,
+// kept together so that the pictures stay byte for byte as committed.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void drawRelief(Canvas& canvas, const Plane& front, const ReliefStyle& style, const Plane* edge)
 {
     const int w = canvas.width();

@@ -184,6 +184,8 @@ std::vector<Section> sections()
     };
 }
 
+// The whole piece written out in one place, as a score reads.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<Note> score()
 {
     std::vector<Note> notes;
