@@ -20,6 +20,7 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 
 std::int32_t OpenedBox = 0;
 std::int32_t Points = 0;
@@ -135,6 +136,7 @@ void TfrmEasy::buildMenu()
 void TfrmEasy::NewGame1Click()
 {
     emit dealing();
+    ++m_deal;
     Attempts = 0;
     ElapsedSeconds = 0;
     Points = 0;
@@ -198,7 +200,14 @@ void TfrmEasy::PanelClick(int k)
         // Holds the game on purpose: both faces stay on screen, and no
         // click, key, command or tick is handled until they close; the
         // desktop is still answered meanwhile (tk::Sleep).
+        const QPointer<TfrmEasy> self = this;
+        const quint64 deal = m_deal;
         tk::Sleep(MismatchDelay);
+        // Nothing runs inside the pause; should a command slip in all the
+        // same, a turn is never scored against a new deal or a window that
+        // has closed meanwhile.
+        if (!self || m_deal != deal || !isEnabled())
+            return;
         hideFace(j);
         hideFace(k);
         Points -= MismatchPenalty;

@@ -118,6 +118,7 @@ private:
     std::array<tk::TImage*, BoxCount> m_images{};
     game::BoardFocus* m_focus = nullptr;
     game::Access* m_access = nullptr;
+    quint64 m_deal = 0; // counts the deals, so that a turn knows its own
 };
 
 extern TfrmEasy* frmEasy;

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "MessageBox.h"
+#include "Pause.h"
 
 namespace tk {
 
@@ -20,6 +21,8 @@ TApplication::TApplication(int& argc, char** argv)
     QFont font = QApplication::font();
     font.setFamilies({Fonts::family()});
     setFont(font);
+    // No screen reader's or other tool's action slips into a pause.
+    guardAccessibilityCommands();
 }
 
 TApplication::~TApplication()

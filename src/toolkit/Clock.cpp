@@ -2,20 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Clock.h"
 
-#include "Sleep.h"
+#include "Pause.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <thread>
 #include <utility>
 
@@ -24,99 +20,6 @@ namespace tk {
 namespace {
 
 constexpr qint64 Never = std::numeric_limits<qint64>::max();
-
-// What a pause holds back from the program, in the order it came: input
-// events sent to it, the window system's requests to close a window, the
-// input the program queues itself (postInput) and the rings of alarms.
-// Everything else goes on: painting, the window system's and the
-// accessibility bus's messages.
-class Hold final : public QObject {
-public:
-    static Hold& instance()
-    {
-        static auto* const hold = new Hold; // lives as long as the program
-        return *hold;
-    }
-
-    bool holding() const { return m_depth > 0; }
-
-    void begin()
-    {
-        if (m_depth++ == 0)
-            QCoreApplication::instance()->installEventFilter(this);
-    }
-
-    // Queues what was held, in order; it is handled once the thread is back
-    // in its event loop.
-    void end()
-    {
-        if (--m_depth > 0)
-            return;
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (Held& held : std::exchange(m_held, {})) {
-            if (!held.receiver)
-                continue;
-            if (held.event)
-                QCoreApplication::postEvent(held.receiver, held.event.release());
-            else
-                QMetaObject::invokeMethod(held.receiver, std::move(held.call),
-                                          Qt::QueuedConnection);
-        }
-    }
-
-    void hold(QObject* receiver, std::function<void()> call)
-    {
-        m_held.push_back({receiver, nullptr, std::move(call)});
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!isInput(watched, event))
-            return false;
-        m_held.push_back({watched, std::unique_ptr<QEvent>(event->clone()), {}});
-        // Taken: an input event goes no further (to the parent widget), a
-        // close request closes nothing yet.
-        event->setAccepted(event->type() != QEvent::Close);
-        return true;
-    }
-
-private:
-    struct Held {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-        std::function<void()> call;
-    };
-
-    static bool isInput(const QObject* receiver, const QEvent* event)
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease: return true;
-        case QEvent::Close:
-            // A click on a window's close box, as the window system passes
-            // it on (on Wayland it is no input event to Qt).
-            return receiver->isWindowType() && event->spontaneous();
-        default: return false;
-        }
-    }
-
-    int m_depth = 0;
-    std::vector<Held> m_held;
-};
 
 // The machine's monotonic clock. One Qt timer wakes the thread for the
 // earliest alarm; a thread that was blocked past it wakes once.
@@ -141,8 +44,7 @@ public:
     // out. So the pause runs a local event loop that leaves the window
     // system's input events queued where they are (Qt delivers them in
     // order at the next ordinary pass of the loop), and holds back in order
-    // whatever else would run the program's code: input events posted to
-    // it, close requests, the program's own queued input and its alarms.
+    // whatever else would run the program's code (Pause.h).
     void sleep(int ms) override
     {
         // Timed from the call itself: the clock's whole milliseconds would
@@ -153,8 +55,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             return;
         }
-        Hold& hold = Hold::instance();
-        hold.begin();
+        const PauseHold hold;
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
@@ -167,7 +68,6 @@ public:
             if (loop.exec(QEventLoop::ExcludeUserInputEvents) != 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(ms - paused.elapsed()));
         }
-        hold.end();
     }
 
 protected:
@@ -296,25 +196,12 @@ void Alarm::ring(quint64 generation)
 {
     if (generation != m_generation || !m_ringPosted)
         return;
-    if (Hold::instance().holding()) {
-        Hold::instance().hold(this, [this, generation] { ring(generation); });
+    if (isSleeping()) {
+        postInput(this, [this, generation] { ring(generation); });
         return;
     }
     m_ringPosted = false;
     emit rang();
-}
-
-bool isSleeping()
-{
-    return Hold::instance().holding();
-}
-
-void postInput(QObject* receiver, std::function<void()> call)
-{
-    if (Hold::instance().holding())
-        Hold::instance().hold(receiver, std::move(call));
-    else
-        QMetaObject::invokeMethod(receiver, std::move(call), Qt::QueuedConnection);
 }
 
 } // namespace tk

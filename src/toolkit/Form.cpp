@@ -5,8 +5,11 @@
 
 #include "Application.h"
 #include "Desktop.h"
+#include "Pause.h"
 #include "Timer.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
@@ -16,6 +19,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+
+#include <xcb/xcb.h>
 
 namespace tk {
 
@@ -30,12 +36,46 @@ QMargins& lastFrameOf(TForm::Border border)
     return lastFrame[border == TForm::Border::Single ? 0 : 1];
 }
 
+// Another X client may destroy a window of the program (xdotool's
+// windowclose does, or a desktop tool tidying up). Qt then keeps a window
+// that is gone for good: a modal form would wait for a close that never
+// comes, its opener blocked behind it. So a form whose window the window
+// system destroys is closed, as a click on its close box closes it: after
+// a pause, if one runs.
+class LostWindows final : public QAbstractNativeEventFilter {
+public:
+    static void watch()
+    {
+        static LostWindows filter;
+        static bool installed = false;
+        if (!std::exchange(installed, true) && QGuiApplication::platformName() == QLatin1String("xcb"))
+            QCoreApplication::instance()->installNativeEventFilter(&filter);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto window = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<TForm*>(top);
+            if (form && form->internalWinId() == window)
+                postInput(form, [form] { form->close(); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 TForm::TForm(QWidget* parent)
     : QMainWindow(parent)
     , m_client(new QWidget(this))
 {
+    LostWindows::watch();
     setCentralWidget(m_client);
     m_client->setAutoFillBackground(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -224,6 +264,17 @@ void TForm::closeEvent(QCloseEvent* event)
     } else if (TApplication::instance() && TApplication::instance()->mainForm() == this) {
         QCoreApplication::quit();
     }
+}
+
+bool takesCommands(const QObject* control)
+{
+    const TForm* form = nullptr;
+    for (const QObject* o = control; o && !form; o = o->parent())
+        form = qobject_cast<const TForm*>(o);
+    if (!form)
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return form->isEnabled() && (!modal || modal == form);
 }
 
 } // namespace tk

@@ -83,4 +83,12 @@ private:
     bool m_settling = false; // shown, and the frame not yet seen drawn
 };
 
+// Whether a command given to `control` (a control of a form, or a menu
+// entry of one) is carried out now: not while its form is disabled, as one
+// that has closed is, nor while a modal window holds it back. The player
+// cannot reach such a control; neither may a screen reader or another tool
+// that presses it through the accessibility bus. A control of no form
+// always is.
+bool takesCommands(const QObject* control);
+
 } // namespace tk

@@ -3,6 +3,8 @@
 
 #include "Panel.h"
 
+#include "Form.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -78,6 +80,12 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.drawLine(r.topRight(), r.bottomRight());
         r.adjust(1, 1, -1, -1);
     }
+}
+
+void TPanel::click()
+{
+    if (isVisible() && isEnabled() && takesCommands(this))
+        emit clicked();
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)

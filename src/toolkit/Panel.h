@@ -39,8 +39,9 @@ public:
 
     // Acts as a click of the left button on the panel: emits clicked(), so
     // that a key or an assistive tool reaches exactly the handler a click
-    // reaches.
-    void click() { emit clicked(); }
+    // reaches; and, as a click, only on a panel that can be clicked: shown,
+    // enabled, in a form that takes commands.
+    void click();
 
 signals:
     void clicked();

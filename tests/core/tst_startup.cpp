@@ -100,15 +100,26 @@ private slots:
         QFETCH(QString, leaveBy);
         QStringList shown;
         bool windowSetComplete = false;
-        QTimer::singleShot(50, [&] {
-            shown = shownWindows();
+        // The three hidden windows come after the title window's first
+        // paint, whenever that is on a busy machine: the program is left
+        // once they are all there, or after a limit that only a hang
+        // reaches.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             windowSetComplete = frmMain && frmAbout && frmEasy && frmHelp
                 && tk::TApplication::instance()->mainForm() == frmMain;
+            if (!windowSetComplete && waited.elapsed() < 30'000)
+                return;
+            poll.stop();
+            shown = shownWindows();
             if (leaveBy == QLatin1String("Exit"))
                 frmMain->Exit1->trigger();
             else
                 frmMain->close();
         });
+        poll.start(10);
         const int code = shell::runMnemora(*tk::TApplication::instance());
         QCOMPARE(code, 0);
         QVERIFY(windowSetComplete);
