@@ -6,11 +6,12 @@
 # own D-Bus session and accessibility bus, read and played through AT-SPI by
 # screenreader.py, a client written with pyatspi.
 #
-#   atspi.sh PROGRAM OUTPUT_DIR [CLIENT [wayland]]
+#   atspi.sh PROGRAM OUTPUT_DIR [CLIENT [wayland|openbox]]
 #
 # CLIENT is another pyatspi client in this folder (pausequery.py); with
 # "wayland" the program runs on Wayland under a weston of its own nested in
-# the X server, which takes the keys the client types.
+# the X server, which takes the keys the client types; with "openbox", on
+# X11 under openbox.
 #
 # Exit code 77 (a skip) only where this machine cannot start the bus.
 set -euo pipefail
@@ -42,7 +43,11 @@ if [[ -z "${MNEMORA_ACCESS_INNER:-}" ]]; then
     mkdir -p "$out"
 
     # An X server of our own, on a display number it picks itself.
-    start_x 1024x800
+    if [[ $platform == openbox ]]; then
+        start_x 1024x800 openbox
+    else
+        start_x 1024x800
+    fi
     tmp=$(mktemp -d)
     trap 'stop_x; rm -rf "$tmp"' EXIT
 
