@@ -411,10 +411,8 @@ void Access::boxHidden(int n)
 // Box n's name and description follow its face.
 void Access::boxChanged(int n)
 {
-    QAccessibleEvent name(m_form->Panel(n), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent description(m_form->Panel(n), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    tk::tellChanged(m_form->Panel(n), QAccessible::NameChanged);
+    tk::tellChanged(m_form->Panel(n), QAccessible::DescriptionChanged);
 }
 
 bool Access::boardComplete() const

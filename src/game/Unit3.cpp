@@ -206,7 +206,7 @@ void TfrmEasy::PanelClick(int k)
         // Nothing runs inside the pause; should a command slip in all the
         // same, a turn is never scored against a new deal or a window that
         // has closed meanwhile.
-        if (!self || m_deal != deal || !isEnabled())
+        if (!self || m_deal != deal || !isVisible() || !isEnabled())
             return;
         hideFace(j);
         hideFace(k);

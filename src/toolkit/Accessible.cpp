@@ -132,6 +132,25 @@ void setAnnouncementListener(AnnouncementListener listener)
     announcementListener() = std::move(listener);
 }
 
+ChangeListener& changeListener()
+{
+    static ChangeListener listener;
+    return listener;
+}
+
+void setChangeListener(ChangeListener listener)
+{
+    changeListener() = std::move(listener);
+}
+
+void tellChanged(QObject* object, QAccessible::Event change)
+{
+    if (const ChangeListener& listener = changeListener())
+        listener(object, change);
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 void announce(QObject* source, const QString& message)
 {
     // Without a reader there is no one to tell: nothing to make.

@@ -36,6 +36,15 @@ bool accessibilityListened();
 using AnnouncementListener = std::function<void(QObject* source, const QString& message)>;
 void setAnnouncementListener(AnnouncementListener listener);
 
+// Tells a screen reader that a part of `object`'s reading (its name, its
+// description...) has changed: one that keeps what it was told asks again.
+void tellChanged(QObject* object, QAccessible::Event change);
+
+// Hears every such change, besides the screen reader, while it is set (the
+// tests listen so); an empty one stops listening.
+using ChangeListener = std::function<void(QObject* object, QAccessible::Event change)>;
+void setChangeListener(ChangeListener listener);
+
 // Has the screen reader say `message` now, as an announcement from
 // `source`, when one is listening; nothing happens otherwise. Where Qt has
 // announcement events (6.8 on), it is one; before that it is a notification

@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -256,6 +257,35 @@ private slots:
         }
         const QString board = access(frmEasy->pnlEasy)->text(QAccessible::Description);
         QVERIFY2(board.isEmpty(), qPrintable(board));
+    }
+
+    // A reader that keeps what it was told (Orca caches names) learns of
+    // every face that closes, after a failed turn and at a deal.
+    void everyFaceThatClosesChangesTheBoxsName()
+    {
+        QList<int> seen;
+        tk::setChangeListener([&](QObject* object, QAccessible::Event change) {
+            const int n = frmEasy->boxNumber(object);
+            if (n && change == QAccessible::NameChanged && !frmEasy->Image(n)->visible())
+                seen.append(n);
+        });
+        const auto stop = qScopeGuard([] { tk::setChangeListener({}); });
+
+        frmEasy->NewGame1Click();
+        const auto [p, q] = pairOf(4);
+        click(p);
+        click(q); // a pair: stays open
+        const int first = pairOf(1).first;
+        const int other = pairOf(2).first;
+        seen.clear();
+        click(first);
+        click(other); // a failed turn
+        QCOMPARE(seen, (QList<int>{first, other}));
+
+        seen.clear();
+        frmEasy->NewGame1Click();
+        for (int n : {p, q})
+            QVERIFY2(seen.contains(n), qPrintable(QStringLiteral("box %1").arg(n)));
     }
 
     // A deal shows the boxes while their new faces are still on view, and

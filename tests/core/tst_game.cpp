@@ -468,6 +468,106 @@ private slots:
         QCOMPARE(OpenedBox, 0);
         QCOMPARE(openCount(), 0);
     }
+
+    // Nothing runs inside the pause; a command that slipped in all the same
+    // (here, straight from the sleep) leaves the turn unscored rather than
+    // charged to a new deal or a window that has closed.
+    void aTurnBelongsToItsDeal_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("New Game") << "New Game";
+        QTest::newRow("close box") << "close box";
+    }
+
+    void aTurnBelongsToItsDeal()
+    {
+        QFETCH(QString, meanwhile);
+        frmEasy->NewGame1Click();
+        const auto [a, b] = failedPair();
+        click(a);
+        m_clock->duringSleep = [&](int) {
+            if (meanwhile == QLatin1String("New Game"))
+                frmEasy->NewGame1Click();
+            else
+                frmEasy->close();
+        };
+        click(b);
+        QCOMPARE(Attempts, 0);
+        QCOMPARE(Points, 0);
+        if (meanwhile == QLatin1String("New Game")) {
+            QCOMPARE(openCount(), 0);
+            QCOMPARE(frmEasy->lblTriesCount->text(), QStringLiteral("0"));
+        }
+    }
+
+    // Whoever presses them, a window's controls do nothing where the player
+    // could not reach them: once the window has closed, behind a modal
+    // window.
+    void aControlOutOfReachDoesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("closed window") << "closed window";
+        QTest::newRow("behind a modal window") << "behind a modal window";
+    }
+
+    void aControlOutOfReachDoesNothing()
+    {
+        QFETCH(QString, where);
+        QWidget blocker;
+        frmEasy->NewGame1Click();
+        if (where == QLatin1String("closed window")) {
+            frmEasy->close();
+        } else if (where == QLatin1String("behind a modal window")) {
+            blocker.setWindowModality(Qt::ApplicationModal);
+            blocker.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&blocker));
+        }
+        bool slept = false;
+        m_clock->duringSleep = [&](int) { slept = true; };
+        frmEasy->Panel(1)->click();
+        frmEasy->Panel(2)->click();
+        QCOMPARE(OpenedBox, 0);
+        QCOMPARE(openCount(), 0);
+        QVERIFY(!slept);
+        if (where == QLatin1String("behind a modal window")) {
+            // The title window's entries too.
+            const bool music = frmMain->Music2->isChecked();
+            frmMain->Music2->trigger();
+            QCOMPARE(frmMain->Music2->isChecked(), music);
+        }
+    }
+
+    // The end is found at the tick after the last box opens, whichever box
+    // that is, and not before.
+    void theEndIsFoundWhicheverBoxOpensLast_data()
+    {
+        QTest::addColumn<int>("last");
+        for (int n : {1, 2, 15, 29, 30})
+            QTest::addRow("box %d", n) << n;
+    }
+
+    void theEndIsFoundWhicheverBoxOpensLast()
+    {
+        QFETCH(int, last);
+        frmEasy->NewGame1Click();
+        int partner = 0;
+        for (int t = 1; t <= 15; ++t) {
+            const auto [p, q] = pairOf(t);
+            if (p == last || q == last) {
+                partner = p == last ? q : p;
+                continue;
+            }
+            click(p);
+            click(q);
+        }
+        click(partner);
+        MessageBoxCatcher catcher;
+        m_clock->advance(1000);
+        QCOMPARE(catcher.boxes.size(), 0);
+        click(last);
+        m_clock->advance(1000);
+        QCOMPARE(catcher.boxes.size(), 1);
+    }
 };
 
 MNEMORA_DRIVEN_TEST_MAIN(TestGame)
