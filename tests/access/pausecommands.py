@@ -283,10 +283,21 @@ ROWS = [
     ("the game window destroyed", destroyed("Mnemora - Small", "Game", "New Game", "Small")),
 ]
 
+# Every row is tried, each on a program of its own; the failures are named
+# at the end.
+failed = []
 for label, row in ROWS:
-    game = Game(deal=getattr(row, "deal", True))
     try:
-        row(game)
-    finally:
-        game.end()
-    print(f"ok: {label}")
+        game = Game(deal=getattr(row, "deal", True))
+        try:
+            row(game)
+        finally:
+            game.process.kill()
+            game.process.wait()
+        print(f"ok: {label}")
+    except (SystemExit, GLib.GError, NotImplementedError) as error:
+        print(f"FAILED: {label}" + (f": {error}" if not isinstance(error, SystemExit) else ""),
+              file=sys.stderr)
+        failed.append(label)
+if failed:
+    fail(f"{len(failed)} of {len(ROWS)} rows: " + "; ".join(failed))
