@@ -27,8 +27,13 @@ log_path = os.path.join(out, "orca-debug.log")
 transcript = open(os.path.join(out, "transcript.txt"), "w")
 started = time.time()
 
-# The longest a face may take to be spoken after its key.
-FACE_WITHIN = 1.0
+# The longest a face may take to be spoken after its key. On a quiet
+# machine Orca says it within about 0.3 s, and the figures are reported at
+# the end; the limit leaves room for a machine loaded with other work, where
+# Orca, speech-dispatcher and eSpeak NG wait for the processor too, and
+# still fails a face that is held back by the program (a pause lasts 1.5 s).
+FACE_WITHIN = 1.5
+latencies = []
 
 
 def note(line):
@@ -229,6 +234,7 @@ try:
         last_open = mark
         i, said_at, m = ear.wait(f"the face of box {n}", FACE, mark)
         late = said_at - at
+        latencies.append(late)
         if late > FACE_WITHIN:
             fail(f"the face of box {n} was said {late:.2f} s after its key")
         if m.group(1) and int(m.group(1)) != n:
@@ -327,8 +333,11 @@ try:
         fail(f"the end message was said {len(said)} times: {said}")
     note(f"game won: {points} points, {attempts} attempts, {pairs} pairs, "
          f"{failed_turns} failed turns")
+    latencies.sort()
     print(f"a whole game won by ear: {points} points, {attempts} attempts; "
-          f"{failed_turns} failed turns, every face said within {FACE_WITHIN} s")
+          f"{failed_turns} failed turns, every face said within {FACE_WITHIN} s "
+          f"(after {latencies[0]:.2f} to {latencies[-1]:.2f} s, median "
+          f"{latencies[len(latencies) // 2]:.2f} s)")
 finally:
     game.terminate()
     try:

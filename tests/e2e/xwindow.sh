@@ -9,10 +9,12 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs "$@" until it succeeds, every 50 ms, for at most $limit seconds
-# (default 20) of wall time; returns 1 when it never does. A wait with a
-# second way out (a process that ends meanwhile) makes that part of "$@".
+# (default 60) of wall time; returns 1 when it never does. The limit is
+# there for a hang only: a machine loaded with other work takes its time.
+# A wait with a second way out (a process that ends meanwhile) makes that
+# part of "$@".
 poll() { # command...
-    local deadline=$((SECONDS + ${limit:-20}))
+    local deadline=$((SECONDS + ${limit:-60}))
     until "$@"; do
         (( SECONDS < deadline )) || return 1
         sleep 0.05
