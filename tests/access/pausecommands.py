@@ -259,7 +259,10 @@ def destroyed(title, *path):
         send_press(entry(game.title, *path))
         wait_for("the window " + title, lambda: frame(game.app, title))
         destroy_window(title)
-        wait_for(title + " to be gone", lambda: not frame(game.app, title))
+        # Gone from the program, not just from the screen: the window stops
+        # showing as soon as it is unmapped, before it has closed.
+        wait_for(title + " to be gone",
+                 lambda: not any(w is not None and name(w) == title for w in game.app))
         type_key("Mnemora", "F1")
         wait_for("the game window, opened from the title window",
                  lambda: frame(game.app, "Mnemora - Small"))
