@@ -5,7 +5,8 @@
 # The X server goes away under the running game (a desktop session that
 # ends, a remote display that drops): the program ends with exit code 1,
 # neither aborting nor hanging, and, built with the sanitizers, with no
-# leak reported (LeakSanitizer would end it with another code).
+# report from them (a leak is reported on the way out, whatever the exit
+# code).
 #
 #   display-lost.sh PROGRAM OUTPUT_DIR   (starts its own X server)
 set -euo pipefail
@@ -33,4 +34,8 @@ wait "$wm_pid" "$xvfb_pid" 2>/dev/null
 set -e
 program_pid="" wm_pid="" xvfb_pid=""
 (( code == 1 )) || { cat "$out/program.log" >&2; fail "exit code $code when the display went, not 1"; }
+if grep -qE 'ERROR: (Leak|Address)Sanitizer|runtime error:' "$out/program.log"; then
+    cat "$out/program.log" >&2
+    fail "the sanitizers reported a fault when the display went"
+fi
 echo "the display went: the program ended with exit code 1"
