@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -44,6 +45,18 @@ QMargins& lastFrameOf(TForm::Border border)
 // a pause, if one runs.
 class LostWindows final : public QAbstractNativeEventFilter {
 public:
+    // The window it belonged to takes the keyboard back, as it does when
+    // the window manager sees a window close: the focus went with the
+    // window that is gone, and the window manager may not give it back.
+    static void closeLost(TForm* form)
+    {
+        const QPointer<QWindow> opener =
+            form->windowHandle() ? form->windowHandle()->transientParent() : nullptr;
+        form->close();
+        if (opener && opener->isVisible())
+            opener->requestActivate();
+    }
+
     static void watch()
     {
         static LostWindows filter;
@@ -63,7 +76,7 @@ public:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* form = qobject_cast<TForm*>(top);
             if (form && form->internalWinId() == window)
-                postInput(form, [form] { form->close(); });
+                postInput(form, [form] { closeLost(form); });
         }
         return false;
     }
