@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace tk {
 
@@ -23,12 +25,27 @@ namespace {
 
 // The frame the window manager last drew, by kind of border: the guess for
 // a form whose window manager does not say beforehand what it will draw.
-QMargins lastFrame[2];
+std::optional<QMargins> lastFrame[2];
 
-QMargins& lastFrameOf(TForm::Border border)
+std::optional<QMargins>& lastFrameOf(TForm::Border border)
 {
     return lastFrame[border == TForm::Border::Single ? 0 : 1];
 }
+
+// A window manager that draws one kind of frame differently from the other
+// mostly differs in the title bar's height: the other kind's frame is a
+// better guess than none.
+QMargins guessedFrame(TForm::Border border)
+{
+    const auto other =
+        border == TForm::Border::Single ? TForm::Border::ToolWindow : TForm::Border::Single;
+    return lastFrameOf(border).value_or(lastFrameOf(other).value_or(QMargins()));
+}
+
+// How long a window's first paint waits for the window manager to carry out
+// the move that puts its frame in place; one that ignores the move gets
+// the window painted where it stands.
+constexpr int kMoveWaitMs = 500;
 
 } // namespace
 
@@ -129,10 +146,14 @@ QPoint TForm::framePlace(const QMargins& frame) const
 
 // The design places the frame that the window manager draws, and that
 // frame is known only once the window manager has drawn it. So it is asked
-// beforehand what it will draw; where it cannot say, the frame it drew last
-// time stands in, and the place is corrected as soon as the window shows.
-// The client area is what gets placed, not the frame: window managers agree
-// on where a client area goes (static gravity), less on frames.
+// beforehand what it will draw; where it cannot say (KWin does not answer
+// such requests), the frame it drew last time stands in, and when the
+// window first shows, its frame is read and, if the guess was wrong, the
+// window is moved once, before it is painted, so that the player never sees
+// it anywhere else. The client area is what gets placed, not the frame:
+// window managers agree on where a client area goes (static gravity), less
+// on frames. Qt marks the place as the program's own (USPosition), so a
+// window manager's placement policy leaves it alone.
 void TForm::place()
 {
     QWindow* window = windowHandle();
@@ -143,7 +164,7 @@ void TForm::place()
         layout()->activate();
     if (const auto frame = desktop::announcedFrame(window))
         lastFrameOf(m_border) = *frame;
-    const QMargins& frame = lastFrameOf(m_border);
+    const QMargins frame = guessedFrame(m_border);
     // setGeometry() places the client area; move() would place what Qt
     // takes for the frame, which before the window is mapped is nothing.
     setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
@@ -151,23 +172,52 @@ void TForm::place()
     window->installEventFilter(this);
 }
 
-void TForm::settle()
+bool TForm::settle()
 {
     m_settling = false;
     QWindow* window = windowHandle();
-    window->removeEventFilter(this);
-    const QMargins frame = window->frameMargins();
+    const auto drawn = desktop::drawnFrame(window);
+    const QMargins frame = drawn.value_or(window->frameMargins());
     lastFrameOf(m_border) = frame;
     const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
-    if (geometry().topLeft() != wanted)
+    const bool moves = geometry().topLeft() != wanted;
+    if (moves)
         setGeometry(QRect(wanted, size()));
+    // Only an X11 window manager answers a move with one of its own; on
+    // Wayland the compositor places the window and nothing is held back.
+    if (!moves || !drawn) {
+        window->removeEventFilter(this);
+        return false;
+    }
+    m_moving = true;
+    QTimer::singleShot(kMoveWaitMs, this, &TForm::paintWhereItStands);
+    return true;
+}
+
+void TForm::paintWhereItStands()
+{
+    if (!m_moving)
+        return;
+    m_moving = false;
+    QWindow* window = windowHandle();
+    window->removeEventFilter(this);
+    // The exposure held back while the window moved.
+    QExposeEvent exposed(QRect(QPoint(), window->size()));
+    QCoreApplication::sendEvent(window, &exposed);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_settling && watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed())
-        settle();
+    if (watched == windowHandle()) {
+        if (m_settling && event->type() == QEvent::Expose && windowHandle()->isExposed())
+            return settle() || QMainWindow::eventFilter(watched, event);
+        if (m_moving) {
+            if (event->type() == QEvent::Expose)
+                return true;
+            if (event->type() == QEvent::Move)
+                QMetaObject::invokeMethod(this, &TForm::paintWhereItStands, Qt::QueuedConnection);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -71,7 +71,8 @@ protected:
 private:
     QPoint framePlace(const QMargins& frame) const;
     void place();
-    void settle();
+    bool settle();
+    void paintWhereItStands();
 
     QWidget* m_client;
     Border m_border = Border::Single;
@@ -81,6 +82,7 @@ private:
     bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
     bool m_settling = false; // shown, and the frame not yet seen drawn
+    bool m_moving = false;   // moved to its place, and not yet painted
 };
 
 } // namespace tk
