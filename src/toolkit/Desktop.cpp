@@ -191,10 +191,16 @@ std::optional<ManagedWindow> managed(QWindow* window)
     return ManagedWindow{c, id, tree->root};
 }
 
-// The window manager sets the property in its own time: at once when asked
-// beforehand, and before it maps the frame otherwise, but the property may
-// come after the first event of the window. Past the deadline there is no
-// frame to go by.
+QMargins logical(QWindow* window, const QMargins& frame)
+{
+    const qreal ratio = window->devicePixelRatio();
+    return QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+                    qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
+}
+
+// The window manager answers by setting the property; it does so at once,
+// but in its own time. Past the deadline the frame is corrected once it is
+// drawn.
 std::optional<QMargins> waitForExtents(QWindow* window, const ManagedWindow& w)
 {
     const xcb_atom_t extents = atom(w.c, "_NET_FRAME_EXTENTS");
@@ -204,9 +210,7 @@ std::optional<QMargins> waitForExtents(QWindow* window, const ManagedWindow& w)
         QThread::msleep(2);
     if (!frame)
         return std::nullopt;
-    const qreal ratio = window->devicePixelRatio();
-    return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
-                    qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
+    return logical(window, *frame);
 }
 
 } // namespace
@@ -232,12 +236,21 @@ std::optional<QMargins> announcedFrame(QWindow* window)
     return waitForExtents(window, *w);
 }
 
+bool saysDrawnFrame(QWindow* window)
+{
+    const auto w = managed(window);
+    return w && windowManagerSupports(w->c, w->root, atom(w->c, "_NET_FRAME_EXTENTS"));
+}
+
 std::optional<QMargins> drawnFrame(QWindow* window)
 {
     const auto w = managed(window);
-    if (!w || !windowManagerSupports(w->c, w->root, atom(w->c, "_NET_FRAME_EXTENTS")))
+    if (!w)
         return std::nullopt;
-    return waitForExtents(window, *w);
+    const auto frame = frameExtents(w->c, w->id, atom(w->c, "_NET_FRAME_EXTENTS"));
+    if (!frame)
+        return std::nullopt;
+    return logical(window, *frame);
 }
 
 } // namespace tk::desktop

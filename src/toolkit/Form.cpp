@@ -42,9 +42,11 @@ QMargins guessedFrame(TForm::Border border)
     return lastFrameOf(border).value_or(lastFrameOf(other).value_or(QMargins()));
 }
 
-// How long a window's first paint waits for the window manager to carry out
-// the move that puts its frame in place; one that ignores the move gets
-// the window painted where it stands.
+// How long a window's first paint waits for the window manager to say what
+// frame it drew, and then to carry out the move that puts that frame in
+// place; past that the window is painted where it stands.
+constexpr int kFrameWaitMs = 2000;
+constexpr int kFramePollMs = 10;
 constexpr int kMoveWaitMs = 500;
 
 } // namespace
@@ -168,15 +170,25 @@ void TForm::place()
     // setGeometry() places the client area; move() would place what Qt
     // takes for the frame, which before the window is mapped is nothing.
     setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
-    m_settling = true;
+    m_placing = Placing::AtFirstExposure;
     window->installEventFilter(this);
 }
 
+// Returns whether the window's paint is held back: while the frame is not
+// yet said, and while the window moves into its place.
 bool TForm::settle()
 {
-    m_settling = false;
     QWindow* window = windowHandle();
-    const auto drawn = desktop::drawnFrame(window);
+    const bool said = desktop::saysDrawnFrame(window);
+    const auto drawn = said ? desktop::drawnFrame(window) : std::nullopt;
+    if (said && !drawn && !m_frameDeadline.hasExpired()) {
+        m_placing = Placing::AwaitingFrame;
+        QTimer::singleShot(kFramePollMs, this, [this] {
+            if (m_placing == Placing::AwaitingFrame && !settle())
+                paintHeldBack();
+        });
+        return true;
+    }
     const QMargins frame = drawn.value_or(window->frameMargins());
     lastFrameOf(m_border) = frame;
     const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
@@ -186,36 +198,51 @@ bool TForm::settle()
     // Only an X11 window manager answers a move with one of its own; on
     // Wayland the compositor places the window and nothing is held back.
     if (!moves || !drawn) {
+        m_placing = Placing::Done;
         window->removeEventFilter(this);
         return false;
     }
-    m_moving = true;
-    QTimer::singleShot(kMoveWaitMs, this, &TForm::paintWhereItStands);
+    m_placing = Placing::Moving;
+    QTimer::singleShot(kMoveWaitMs, this, [this] {
+        if (m_placing == Placing::Moving)
+            paintHeldBack();
+    });
     return true;
 }
 
-void TForm::paintWhereItStands()
+void TForm::paintHeldBack()
 {
-    if (!m_moving)
-        return;
-    m_moving = false;
+    m_placing = Placing::Done;
     QWindow* window = windowHandle();
+    if (!window)
+        return;
     window->removeEventFilter(this);
-    // The exposure held back while the window moved.
+    if (!window->isExposed())
+        return;
     QExposeEvent exposed(QRect(QPoint(), window->size()));
     QCoreApplication::sendEvent(window, &exposed);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle()) {
-        if (m_settling && event->type() == QEvent::Expose && windowHandle()->isExposed())
-            return settle() || QMainWindow::eventFilter(watched, event);
-        if (m_moving) {
-            if (event->type() == QEvent::Expose)
+    if (watched == windowHandle() && m_placing != Placing::Done) {
+        const bool exposure = event->type() == QEvent::Expose;
+        if (m_placing == Placing::AtFirstExposure && exposure && windowHandle()->isExposed()) {
+            m_frameDeadline.setRemainingTime(kFrameWaitMs);
+            if (settle())
                 return true;
-            if (event->type() == QEvent::Move)
-                QMetaObject::invokeMethod(this, &TForm::paintWhereItStands, Qt::QueuedConnection);
+        } else if (m_placing != Placing::AtFirstExposure && exposure) {
+            return true;
+        } else if (m_placing == Placing::Moving && event->type() == QEvent::Move) {
+            // The window manager has carried out the move: the window is
+            // painted in its place, once Qt has taken the new place in.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_placing == Placing::Moving)
+                        paintHeldBack();
+                },
+                Qt::QueuedConnection);
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
@@ -72,7 +73,7 @@ private:
     QPoint framePlace(const QMargins& frame) const;
     void place();
     bool settle();
-    void paintWhereItStands();
+    void paintHeldBack();
 
     QWidget* m_client;
     Border m_border = Border::Single;
@@ -81,8 +82,16 @@ private:
     QPushButton* m_defaultButton = nullptr;
     bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
-    bool m_settling = false; // shown, and the frame not yet seen drawn
-    bool m_moving = false;   // moved to its place, and not yet painted
+    // Where the window stands in being placed, from its show on.
+    enum class Placing {
+        Done,
+        AtFirstExposure, // shown, and the frame not yet drawn
+        AwaitingFrame,   // exposed, the frame drawn but not yet said
+        Moving,          // moved into its place, and not yet there
+    };
+    Placing m_placing = Placing::Done;
+    QDeadlineTimer m_frameDeadline;
+    bool m_moving = false; // moved to its place, and not yet painted
 };
 
 } // namespace tk
