@@ -194,8 +194,8 @@ std::optional<ManagedWindow> managed(QWindow* window)
 QMargins logical(QWindow* window, const QMargins& frame)
 {
     const qreal ratio = window->devicePixelRatio();
-    return QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
-                    qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
+    return {qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+            qRound(frame.right() / ratio), qRound(frame.bottom() / ratio)};
 }
 
 // The window manager answers by setting the property; it does so at once,
