@@ -203,6 +203,7 @@ bool TForm::settle()
         return false;
     }
     m_placing = Placing::Moving;
+    m_wanted = wanted;
     QTimer::singleShot(kMoveWaitMs, this, [this] {
         if (m_placing == Placing::Moving)
             paintHeldBack();
@@ -233,9 +234,11 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
                 return true;
         } else if (m_placing != Placing::AtFirstExposure && exposure) {
             return true;
-        } else if (m_placing == Placing::Moving && event->type() == QEvent::Move) {
-            // The window manager has carried out the move: the window is
-            // painted in its place, once Qt has taken the new place in.
+        } else if (m_placing == Placing::Moving && event->type() == QEvent::Move
+                   && windowHandle()->position() == m_wanted) {
+            // The window manager has carried out the move (a move it was
+            // still reporting from before, KWin's, does not count): the
+            // window is painted in its place, once Qt has taken it in.
             QMetaObject::invokeMethod(
                 this,
                 [this] {

@@ -91,6 +91,7 @@ private:
     };
     Placing m_placing = Placing::Done;
     QDeadlineTimer m_frameDeadline;
+    QPoint m_wanted;       // where a moving window's client area goes
     bool m_moving = false; // moved to its place, and not yet painted
 };
 
