@@ -8,6 +8,8 @@
 #include "MessageBox.h"
 #include "Pause.h"
 
+#include <QWindow>
+
 namespace tk {
 
 TApplication::TApplication(int& argc, char** argv)
@@ -23,6 +25,28 @@ TApplication::TApplication(int& argc, char** argv)
     setFont(font);
     // No screen reader's or other tool's action slips into a pause.
     guardAccessibilityCommands();
+    connect(this, &QGuiApplication::focusWindowChanged, this, &TApplication::keepModalOnTop);
+}
+
+// A desktop can hide a modal window on its own: KWin's title bar on
+// Wayland offers every window minimise, and no protocol lets a program
+// turn it off; Qt's own title bar there always draws it. The windows
+// below it would then wait for a window nobody sees. So whenever one of
+// them becomes active (KWin activates it itself as the modal window goes,
+// a click or the task bar does otherwise), the modal window is brought
+// back on top of it and takes the focus, as KWin does on X11 for the
+// windows it knows are modal.
+void TApplication::keepModalOnTop(QWindow* focused)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!focused || !modal || focused == modal)
+        return;
+    for (QWindow* below = modal->transientParent(); below; below = below->transientParent()) {
+        if (below == focused) {
+            modal->requestActivate();
+            return;
+        }
+    }
 }
 
 TApplication::~TApplication()

@@ -79,6 +79,7 @@ public:
 
 private:
     void adopt(TForm* form);
+    void keepModalOnTop(QWindow* focused);
 
     QString m_title;
     QPointer<TForm> m_mainForm;

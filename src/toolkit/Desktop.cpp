@@ -166,7 +166,17 @@ void releaseDisplayProbe()
     probe = nullptr;
 }
 
-std::optional<QMargins> announcedFrame(QWindow* window)
+namespace {
+
+// The window manager's view of a form's window: its connection, the window
+// and its screen's root.
+struct ManagedWindow {
+    xcb_connection_t* c;
+    xcb_window_t id;
+    xcb_window_t root;
+};
+
+std::optional<ManagedWindow> managed(QWindow* window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()
@@ -178,33 +188,69 @@ std::optional<QMargins> announcedFrame(QWindow* window)
         xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
     if (!tree)
         return std::nullopt;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    if (!windowManagerSupports(c, tree->root, request))
+    return ManagedWindow{c, id, tree->root};
+}
+
+QMargins logical(QWindow* window, const QMargins& frame)
+{
+    const qreal ratio = window->devicePixelRatio();
+    return {qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+            qRound(frame.right() / ratio), qRound(frame.bottom() / ratio)};
+}
+
+// The window manager answers by setting the property; it does so at once,
+// but in its own time. Past the deadline the frame is corrected once it is
+// drawn.
+std::optional<QMargins> waitForExtents(QWindow* window, const ManagedWindow& w)
+{
+    const xcb_atom_t extents = atom(w.c, "_NET_FRAME_EXTENTS");
+    QDeadlineTimer deadline(250);
+    std::optional<QMargins> frame;
+    while (!(frame = frameExtents(w.c, w.id, extents)) && !deadline.hasExpired())
+        QThread::msleep(2);
+    if (!frame)
+        return std::nullopt;
+    return logical(window, *frame);
+}
+
+} // namespace
+
+std::optional<QMargins> announcedFrame(QWindow* window)
+{
+    const auto w = managed(window);
+    if (!w)
+        return std::nullopt;
+    const xcb_atom_t request = atom(w->c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!windowManagerSupports(w->c, w->root, request))
         return std::nullopt;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
+    message.window = w->id;
     message.type = request;
-    xcb_send_event(c, 0, tree->root,
+    xcb_send_event(w->c, 0, w->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    xcb_flush(w->c);
+    return waitForExtents(window, *w);
+}
 
-    // The window manager answers by setting the property; it does so at
-    // once, but in its own time. Past the deadline the frame is corrected
-    // once it is drawn.
-    QDeadlineTimer deadline(250);
-    std::optional<QMargins> frame;
-    while (!(frame = frameExtents(c, id, extents)) && !deadline.hasExpired())
-        QThread::msleep(2);
+bool saysDrawnFrame(QWindow* window)
+{
+    const auto w = managed(window);
+    return w && windowManagerSupports(w->c, w->root, atom(w->c, "_NET_FRAME_EXTENTS"));
+}
+
+std::optional<QMargins> drawnFrame(QWindow* window)
+{
+    const auto w = managed(window);
+    if (!w)
+        return std::nullopt;
+    const auto frame = frameExtents(w->c, w->id, atom(w->c, "_NET_FRAME_EXTENTS"));
     if (!frame)
         return std::nullopt;
-    const qreal ratio = window->devicePixelRatio();
-    return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
-                    qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
+    return logical(window, *frame);
 }
 
 } // namespace tk::desktop

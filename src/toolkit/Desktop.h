@@ -32,4 +32,16 @@ void releaseDisplayProbe();
 // answer such requests, or there is no window manager.
 std::optional<QMargins> announcedFrame(QWindow* window);
 
+// Whether the window manager says what frame it has drawn around a window
+// (_NET_FRAME_EXTENTS), as most X11 window managers do, KWin among them.
+bool saysDrawnFrame(QWindow* window);
+
+// The frame the window manager has drawn around `window`, as it says it,
+// in the window's logical pixels; empty until it has said it (KWin does so
+// as it maps the window, now and then after the window's first exposure).
+// Qt's own frameMargins() walks the window tree instead and, while the
+// window manager is still wrapping the window in its frame, comes back with
+// no frame or a wrong one.
+std::optional<QMargins> drawnFrame(QWindow* window);
+
 } // namespace tk::desktop

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -30,12 +32,29 @@ namespace {
 
 // The frame the window manager last drew, by kind of border: the guess for
 // a form whose window manager does not say beforehand what it will draw.
-QMargins lastFrame[2];
+std::optional<QMargins> lastFrame[2];
 
-QMargins& lastFrameOf(TForm::Border border)
+std::optional<QMargins>& lastFrameOf(TForm::Border border)
 {
     return lastFrame[border == TForm::Border::Single ? 0 : 1];
 }
+
+// A window manager that draws one kind of frame differently from the other
+// mostly differs in the title bar's height: the other kind's frame is a
+// better guess than none.
+QMargins guessedFrame(TForm::Border border)
+{
+    const auto other =
+        border == TForm::Border::Single ? TForm::Border::ToolWindow : TForm::Border::Single;
+    return lastFrameOf(border).value_or(lastFrameOf(other).value_or(QMargins()));
+}
+
+// How long a window's first paint waits for the window manager to say what
+// frame it drew, and then to carry out the move that puts that frame in
+// place; past that the window is painted where it stands.
+constexpr int kFrameWaitMs = 2000;
+constexpr int kFramePollMs = 10;
+constexpr int kMoveWaitMs = 500;
 
 // Another X client may destroy a window of the program (xdotool's
 // windowclose does, or a desktop tool tidying up). Qt then keeps a window
@@ -182,10 +201,14 @@ QPoint TForm::framePlace(const QMargins& frame) const
 
 // The design places the frame that the window manager draws, and that
 // frame is known only once the window manager has drawn it. So it is asked
-// beforehand what it will draw; where it cannot say, the frame it drew last
-// time stands in, and the place is corrected as soon as the window shows.
-// The client area is what gets placed, not the frame: window managers agree
-// on where a client area goes (static gravity), less on frames.
+// beforehand what it will draw; where it cannot say (KWin does not answer
+// such requests), the frame it drew last time stands in, and when the
+// window first shows, its frame is read and, if the guess was wrong, the
+// window is moved once, before it is painted, so that the player never sees
+// it anywhere else. The client area is what gets placed, not the frame:
+// window managers agree on where a client area goes (static gravity), less
+// on frames. Qt marks the place as the program's own (USPosition), so a
+// window manager's placement policy leaves it alone.
 void TForm::place()
 {
     QWindow* window = windowHandle();
@@ -196,31 +219,88 @@ void TForm::place()
         layout()->activate();
     if (const auto frame = desktop::announcedFrame(window))
         lastFrameOf(m_border) = *frame;
-    const QMargins& frame = lastFrameOf(m_border);
+    const QMargins frame = guessedFrame(m_border);
     // setGeometry() places the client area; move() would place what Qt
     // takes for the frame, which before the window is mapped is nothing.
     setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
-    m_settling = true;
+    m_placing = Placing::AtFirstExposure;
     window->installEventFilter(this);
 }
 
-void TForm::settle()
+// Returns whether the window's paint is held back: while the frame is not
+// yet said, and while the window moves into its place.
+bool TForm::settle()
 {
-    m_settling = false;
     QWindow* window = windowHandle();
-    window->removeEventFilter(this);
-    const QMargins frame = window->frameMargins();
+    const bool said = desktop::saysDrawnFrame(window);
+    const auto drawn = said ? desktop::drawnFrame(window) : std::nullopt;
+    if (said && !drawn && !m_frameDeadline.hasExpired()) {
+        m_placing = Placing::AwaitingFrame;
+        QTimer::singleShot(kFramePollMs, this, [this] {
+            if (m_placing == Placing::AwaitingFrame && !settle())
+                paintHeldBack();
+        });
+        return true;
+    }
+    const QMargins frame = drawn.value_or(window->frameMargins());
     lastFrameOf(m_border) = frame;
     const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
-    if (geometry().topLeft() != wanted)
+    const bool moves = geometry().topLeft() != wanted;
+    if (moves)
         setGeometry(QRect(wanted, size()));
+    // Only an X11 window manager answers a move with one of its own; on
+    // Wayland the compositor places the window and nothing is held back.
+    if (!moves || !drawn) {
+        m_placing = Placing::Done;
+        window->removeEventFilter(this);
+        return false;
+    }
+    m_placing = Placing::Moving;
+    m_wanted = wanted;
+    QTimer::singleShot(kMoveWaitMs, this, [this] {
+        if (m_placing == Placing::Moving)
+            paintHeldBack();
+    });
+    return true;
+}
+
+void TForm::paintHeldBack()
+{
+    m_placing = Placing::Done;
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    window->removeEventFilter(this);
+    if (!window->isExposed())
+        return;
+    QExposeEvent exposed(QRect(QPoint(), window->size()));
+    QCoreApplication::sendEvent(window, &exposed);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_settling && watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed())
-        settle();
+    if (watched == windowHandle() && m_placing != Placing::Done) {
+        const bool exposure = event->type() == QEvent::Expose;
+        if (m_placing == Placing::AtFirstExposure && exposure && windowHandle()->isExposed()) {
+            m_frameDeadline.setRemainingTime(kFrameWaitMs);
+            if (settle())
+                return true;
+        } else if (m_placing != Placing::AtFirstExposure && exposure) {
+            return true;
+        } else if (m_placing == Placing::Moving && event->type() == QEvent::Move
+                   && windowHandle()->position() == m_wanted) {
+            // The window manager has carried out the move (a move it was
+            // still reporting from before, KWin's, does not count): the
+            // window is painted in its place, once Qt has taken it in.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_placing == Placing::Moving)
+                        paintHeldBack();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
@@ -71,7 +72,8 @@ protected:
 private:
     QPoint framePlace(const QMargins& frame) const;
     void place();
-    void settle();
+    bool settle();
+    void paintHeldBack();
 
     QWidget* m_client;
     Border m_border = Border::Single;
@@ -80,7 +82,17 @@ private:
     QPushButton* m_defaultButton = nullptr;
     bool m_enterBound = false;
     QEventLoop* m_modalLoop = nullptr;
-    bool m_settling = false; // shown, and the frame not yet seen drawn
+    // Where the window stands in being placed, from its show on.
+    enum class Placing {
+        Done,
+        AtFirstExposure, // shown, and the frame not yet drawn
+        AwaitingFrame,   // exposed, the frame drawn but not yet said
+        Moving,          // moved into its place, and not yet there
+    };
+    Placing m_placing = Placing::Done;
+    QDeadlineTimer m_frameDeadline;
+    QPoint m_wanted;       // where a moving window's client area goes
+    bool m_moving = false; // moved to its place, and not yet painted
 };
 
 // Whether a command given to `control` (a control of a form, or a menu

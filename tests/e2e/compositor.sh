@@ -2,20 +2,25 @@
 # SPDX-FileCopyrightText: The Mnemora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program as a player meets it on a real desktop: under openbox on X11,
-# or natively on Wayland under weston or mutter, each compositor nested in
-# an X server of its own and driven from outside with xdotool, only through
-# what the screen shows.
+# The program as a player meets it on a real desktop: under openbox or KWin
+# on X11, or natively on Wayland under weston, mutter or KWin, each
+# compositor nested in an X server of its own and driven from outside with
+# xdotool, only through what the screen shows.
 #
+# - On X11 each window's frame stands where the design puts it.
 # - A game is played until a failed turn: a capture made during its pause
 #   shows both faces, and after it both boxes are closed; a pair stays open.
 #   (On Wayland the second face used to stay in the program's queue for the
 #   whole pause.)
 # - The help window belongs to the title window: WM_TRANSIENT_FOR names it
-#   on X11; on Wayland the protocol log shows its set_parent, and a click on
-#   the title window leaves the help window on top of it.
+#   on X11; on Wayland the protocol log shows its set_parent; a click on the
+#   title window leaves the help window on top of it.
+# - The help window, modal, is never minimised: on X11 the window manager
+#   does not offer it; on Wayland, where KWin's title bar offers it, the
+#   help window comes back on top once minimised.
+# - The program's log holds no X protocol error.
 #
-#   compositor.sh PROGRAM openbox|weston|mutter OUTPUT_DIR
+#   compositor.sh PROGRAM openbox|kwin-x11|weston|mutter|kwin-wayland OUTPUT_DIR
 #
 # Prints the time from the click on the second box to its face on screen.
 set -euo pipefail
@@ -38,20 +43,30 @@ now_ms() { date +%s%3N; }
 
 # ---------------------------------------------------------------------------
 # The desktop
-comp_pid=""
+# Whether captures show the pointer: weston and mutter draw it into their
+# output; an X server's captures never show it, nor do those of KWin, which
+# leaves it to the X server it runs in.
+case $desk in
+openbox | kwin-x11) x11=1 drawn_pointer=0 ;;
+weston | mutter) x11=0 drawn_pointer=1 ;;
+kwin-wayland) x11=0 drawn_pointer=0 ;;
+*) fail "unknown desktop $desk" ;;
+esac
+comp_pid="" comp_group=""
 stop_desk() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "$comp_pid" ]] && kill "$comp_pid" 2>/dev/null
+    # The compositor's own D-Bus session and what it started there.
+    [[ -n "$comp_group" ]] && kill -- -"$comp_group" 2>/dev/null
     stop_x
     [[ -n "${runtime:-}" ]] && rm -rf "$runtime"
     return 0
 }
 
-case $desk in
-openbox)
-    start_x 1024x768 openbox
-    ;;
-weston | mutter)
+if (( x11 )); then
+    kwin_log=$out/kwin.log
+    start_x 1024x768 "${desk%-x11}"
+else
     # A strip below the compositor's window, for the pointer to come in
     # from: weston takes no pointer motion until the pointer has entered its
     # window, and Xvfb starts with the pointer in the middle of it.
@@ -60,21 +75,41 @@ weston | mutter)
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
     export XDG_RUNTIME_DIR=$runtime
-    if [[ $desk == weston ]]; then
+    case $desk in
+    weston)
         need weston weston
         # No panel: its clock would change the screen on its own.
         printf '[shell]\npanel-position=none\nbackground-color=0xff204060\nstartup-animation=none\n' >"$runtime/weston.ini"
         weston --backend=x11-backend.so --width=1024 --height=768 --socket=mnemora-test \
             --config="$runtime/weston.ini" --idle-time=0 --log="$out/weston.log" &
-    else
+        comp_pid=$!
+        ;;
+    mutter)
         need mutter mutter
         need dbus-run-session dbus
-        # Its own D-Bus session; the nested output fills the X screen.
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- \
+        # Its own D-Bus session, in a process group of its own that ends
+        # with the test, bus included; the nested output fills the X screen.
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 setsid dbus-run-session -- \
             mutter --nested --wayland --no-x11 --wayland-display=mnemora-test \
             >"$out/mutter.log" 2>&1 &
-    fi
-    comp_pid=$!
+        comp_pid=$! comp_group=$!
+        ;;
+    kwin-wayland)
+        need kwin_wayland kwin-wayland
+        need dbus-run-session dbus
+        # kwin_wayland carries file capabilities, which a container may
+        # refuse to grant: a copy has none (its name must stay kwin_wayland,
+        # or its own Qt platform plugin does not load). It runs in a window
+        # of the X server, in a D-Bus session of its own whose environment
+        # holds DISPLAY (its shortcuts need it), in a process group of its own.
+        mkdir "$runtime/bin"
+        cp "$(command -v kwin_wayland)" "$runtime/bin/kwin_wayland"
+        setsid dbus-run-session -- "$runtime/bin/kwin_wayland" --x11-display "$DISPLAY" \
+            --socket mnemora-test --no-lockscreen --width 1024 --height 768 \
+            >"$out/kwin.log" 2>&1 &
+        comp_pid=$! comp_group=$!
+        ;;
+    esac
     compositor_up() {
         [[ -S "$runtime/mnemora-test" ]] && xwininfo -root -children | grep -q '"'
     }
@@ -83,18 +118,31 @@ weston | mutter)
     poll up_or_gone || true
     compositor_up || { cat "$out"/*.log >&2; fail "$desk did not start"; }
     export WAYLAND_DISPLAY=mnemora-test QT_QPA_PLATFORM=wayland
-    ;;
-*) fail "unknown desktop $desk" ;;
-esac
+fi
+
+# On X11, where the design puts a window's frame on this 1024 x 768 screen:
+# at x, y, or centred; within a pixel.
+placed=""
+frame_at() { # window name x|centre y
+    local fx fy fw fh wx=$3 wy=$4
+    read -r fx fy fw fh <<<"$(frame "$1")"
+    [[ $wx == centre ]] && wx=$(( (1024 - fw) / 2 )) wy=$(( (768 - fh) / 2 ))
+    placed="$2: frame at $fx,$fy, ${fw}x$fh, designed at $wx,$wy"
+    (( fx - wx <= 1 && wx - fx <= 1 && fy - wy <= 1 && wy - fy <= 1 ))
+}
+check_frame() { # window name x|centre y
+    limit=10 poll frame_at "$@" || fail "$placed"
+    echo "$desk: $placed"
+}
 
 # Keys go to the window under the pointer where no window manager runs
 # (the compositor's window); it rests in a corner that no window covers.
 rest() { xdotool mousemove 1020 764; }
-[[ $desk == openbox ]] || xdotool mousemove 1020 790
+(( x11 )) || xdotool mousemove 1020 790
 # A click where the compositor has drawn the pointer: weston, nested, now
 # and then still has the pointer elsewhere when the button comes.
 click_at() { # x y
-    if [[ $desk != openbox ]]; then
+    if (( drawn_pointer )); then
         local area=(-crop "32x32+$(($1 - 16))+$(($2 - 16))" +repage)
         import -window root "${area[@]}" "$out/pointer-before.png" 2>/dev/null
         xdotool mousemove --sync "$1" "$2"
@@ -158,14 +206,14 @@ desktop_drawn() {
     cp "$out/empty.png" "$out/empty-last.png"
     (( stable )) || return 1
     case $desk in
-    openbox) ;;
+    openbox | kwin-x11 | kwin-wayland) ;;
     # Weston's background in its full colour, not a frame of a fade.
     weston) [[ $(convert "$out/empty.png" -format '%[hex:p{10,10}]' info:) == 204060* ]] ;;
     *) (( $(colours "$out/empty.png") > 1 )) ;;
     esac
 }
 until_true "the desktop was not drawn" desktop_drawn
-if [[ $desk == openbox ]]; then
+if (( x11 )); then
     "$program" >"$out/program.log" 2>&1 &
 else
     WAYLAND_DEBUG=1 "$program" >"$out/program.log" 2>&1 &
@@ -184,6 +232,7 @@ title_shown() {
 until_true "the title window was not shown" title_shown
 title_box="$tx $ty $tw $th"
 echo "the title window: $title_box"
+(( x11 )) && check_frame "$(window '^Mnemora$')" title centre centre
 
 # Keys to the title window: a click on its picture makes it the active one.
 click_at $((tx + tw / 2)) $((ty + th - 40))
@@ -209,8 +258,9 @@ game_shown() {
     shot "$out/game.png" && game_at "$out/game.png" && [[ "$gx $gy" == "$was" ]]
 }
 until_true "the game window was not shown" game_shown
-if [[ $desk == openbox ]]; then
+if (( x11 )); then
     game=$(window '^Mnemora - Small$')
+    check_frame "$game" game centre centre
     focus "$game"
 fi
 xdotool key F1
@@ -330,7 +380,7 @@ echo "$desk: failed turn (boxes $a, $b): the second face on screen ${delay} ms a
 
 # ---------------------------------------------------------------------------
 # Back to the title window, and its help window.
-if [[ $desk == openbox ]]; then focus "$game"; fi
+if (( x11 )); then focus "$game"; fi
 xdotool key F3
 game_closed() { shot "$out/back.png" && ! game_at "$out/back.png"; }
 until_true "the game window did not close" game_closed
@@ -338,7 +388,7 @@ until_true "the game window did not close" game_closed
 read -r tx ty tw th <<<"$title_box"
 click_at $((tx + tw / 2)) $((ty + th - 40))
 settle
-if [[ $desk == openbox ]]; then
+if (( x11 )); then
     title=$(window '^Mnemora$')
     focus "$title"
 fi
@@ -362,12 +412,16 @@ help_shown() {
 until_true "the help window was not shown" help_shown
 echo "the help window: $hx $hy $hw $hh"
 
-if [[ $desk == openbox ]]; then
+if (( x11 )); then
     help=$(window '^Help$')
     title=$(window '^Mnemora$')
+    check_frame "$help" help 207 116
     parent=$(xprop -id "$help" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
     (( parent == title )) || fail "WM_TRANSIENT_FOR of the help window is $parent, not the title window ($title)"
-    echo "openbox: WM_TRANSIENT_FOR of the help window names the title window"
+    echo "$desk: WM_TRANSIENT_FOR of the help window names the title window"
+    # The help window's client area, where it lies over the title window.
+    read -r cl ct cw ch <<<"$(client "$help")"
+    cr=$((cl + cw)) cb=$((ct + ch))
 else
     # The toplevel titled "Help" is given the one titled "Mnemora" as parent.
     # (libwayland names an object xdg_toplevel@22 before 1.23, as on Debian
@@ -377,43 +431,120 @@ else
     title_top=$(toplevel_of Mnemora) || fail "no toplevel titled Mnemora in the protocol log"
     grep -qF -- "-> $help_top.set_parent($title_top)" "$out/program.log" \
         || fail "the help window ($help_top) is not given the title window ($title_top) as parent"
+    if [[ $desk == kwin-wayland ]]; then
+        # KWin draws the frame (Breeze): no border at the sides and below,
+        # a title bar above whose height follows its font; the client area
+        # starts below it.
+        hw=529
+        cl=$hx ct=$((hy + hh - 386)) cr=$((hx + 529)) cb=$((hy + hh))
+    else
+        # Qt draws the help window's frame: 3 pixels at the sides and below,
+        # 33 above its client area of 529 x 386.
+        hw=535 hh=419
+        cl=$((hx + 3)) ct=$((hy + 33)) cr=$((hx + 532)) cb=$((hy + 419))
+    fi
+fi
 
-    # A click on the title window where the help window does not cover it.
-    # The pointer then moves on; once the compositor has drawn it there, it
-    # has handled the click before. The part of the help window over the
-    # title window must not have changed (the frames' look may).
-    px=$((tx + 10)) py=$((ty + th - 10))
-    hw=535 hh=419
-    (( px >= hx && px < hx + hw && py >= hy && py < hy + hh )) && px=$((tx + tw - 10))
-    (( px >= hx && px < hx + hw && py >= hy && py < hy + hh )) && fail "the help window covers the title window"
-    # Qt draws the help window's frame: 3 pixels at the sides and below,
-    # 33 above its client area of 529 x 386.
-    cl=$((hx + 3)) ct=$((hy + 33)) cr=$((hx + 532)) cb=$((hy + 419))
-    ox=$(( tx > cl ? tx : cl )) oy=$(( ty > ct ? ty : ct ))
-    ow=$(( (tx + tw < cr ? tx + tw : cr) - ox )) oh=$(( (ty + th < cb ? ty + th : cb) - oy ))
-    (( ow > 20 && oh > 20 )) || fail "the help window does not lie over the title window ($title_box; $hx $hy)"
-    overlap=(-crop "${ow}x${oh}+${ox}+${oy}" +repage)
-    convert "$out/help.png" "${overlap[@]}" "$out/help-over-title.png"
-    click_at "$px" "$py"
-    xdotool mousemove 900 20
-    pointer_moved() {
-        shot "$out/after-click.png" && [[ $(convert "$out/help.png" "$out/after-click.png" -crop 40x40+890+10 +repage \
-            -compose difference -composite -format '%[fx:int(255*maxima)]' info: 2>/dev/null) != 0 ]]
+# A click on the title window where the help window does not cover it.
+# The pointer then moves on; once the compositor has drawn it there, it
+# has handled the click before. The part of the help window over the title
+# window must not have changed (the frames' look may).
+px=$((tx + 10)) py=$((ty + th - 10))
+(( px >= hx && px < hx + hw && py >= hy && py < hy + hh )) && px=$((tx + tw - 10))
+(( px >= hx && px < hx + hw && py >= hy && py < hy + hh )) && fail "the help window covers the title window"
+ox=$(( tx > cl ? tx : cl )) oy=$(( ty > ct ? ty : ct ))
+ow=$(( (tx + tw < cr ? tx + tw : cr) - ox )) oh=$(( (ty + th < cb ? ty + th : cb) - oy ))
+(( ow > 20 && oh > 20 )) || fail "the help window does not lie over the title window ($title_box; $hx $hy)"
+overlap=(-crop "${ow}x${oh}+${ox}+${oy}" +repage)
+convert "$out/help.png" "${overlap[@]}" "$out/help-over-title.png"
+click_at "$px" "$py"
+xdotool mousemove 900 20
+pointer_moved() {
+    shot "$out/after-click.png" && [[ $(convert "$out/help.png" "$out/after-click.png" -crop 40x40+890+10 +repage \
+        -compose difference -composite -format '%[fx:int(255*maxima)]' info: 2>/dev/null) != 0 ]]
+}
+if (( ! drawn_pointer )); then
+    # No pointer in the captures: what the window manager made of the click
+    # shows once two captures in a row agree.
+    rm -f "$out/after-click-last.png"
+    settled_after_click() {
+        shot "$out/after-click.png" || return 1
+        local stable=1
+        [[ -f "$out/after-click-last.png" && -z $(changed "$out/after-click-last.png" "$out/after-click.png") ]] \
+            || stable=0
+        cp "$out/after-click.png" "$out/after-click-last.png"
+        (( stable ))
     }
+    until_true "the screen did not settle after the click" settled_after_click
+    if (( x11 )); then
+        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+        [[ " $stacking " == *" $(printf '0x%x' "$title") "*"$(printf '0x%x' "$help") "* ]] \
+            || fail "the help window ($(printf '0x%x' "$help")) is not stacked above the title window ($(printf '0x%x' "$title")): $stacking"
+    fi
+else
     until_true "the pointer was not drawn where it moved" pointer_moved
-    convert "$out/after-click.png" "${overlap[@]}" "$out/help-over-title-after.png"
-    same_picture "$out/help-over-title.png" "$out/help-over-title-after.png" \
-        || fail "a click on the title window changed what the help window shows over it (see after-click.png)"
-    echo "$desk: the help window has the title window as parent and stays above it"
+fi
+convert "$out/after-click.png" "${overlap[@]}" "$out/help-over-title-after.png"
+same_picture "$out/help-over-title.png" "$out/help-over-title-after.png" \
+    || fail "a click on the title window changed what the help window shows over it (see after-click.png)"
+echo "$desk: the help window has the title window as parent and stays above it"
+
+# The help window is modal: never left minimised, which would leave the
+# title window waiting for a window nobody sees.
+if (( x11 )); then
+    # KWin offers no minimise for it; openbox does (in its window menu), and
+    # then minimises the title window with it, and restores both together.
+    xprop -id "$title" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE \
+        || fail "the window manager offers no minimise for the title window either: no verdict"
+    if xprop -id "$help" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE; then
+        xdotool windowminimize "$help"
+        both_hidden() { not_shown '^Help$' && not_shown '^Mnemora$'; }
+        until_true "the help window, minimised, left the title window on screen" both_hidden
+        xdotool windowactivate "$title"
+        help_on_top() {
+            shown '^Help$' && shown '^Mnemora$' || return 1
+            stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+            [[ " $stacking " == *" $(printf '0x%x' "$title") "*"$(printf '0x%x' "$help") "* ]]
+        }
+        until_true "the title window, restored, did not bring the help window back on top" help_on_top
+        echo "$desk: the help window, minimised, took the title window with it and came back on top of it"
+    else
+        echo "$desk: the window manager offers no minimise for the help window"
+    fi
+elif [[ $desk == kwin-wayland ]]; then
+    # KWin's title bar offers it. Its shortcut (Meta+PgDown) minimises the
+    # active window, the help window: the keyboard leaves it; the program
+    # asks for it back, and it is on screen again as it was.
+    surface_of() { # xdg_toplevel
+        local xdg_surface
+        xdg_surface=$(grep -oE "xdg_surface[@#][0-9]+\.get_toplevel\(new id ${1/[@#]/[@#]}\)" "$out/program.log" \
+            | tail -n 1 | cut -d. -f1)
+        grep -oE "get_xdg_surface\(new id ${xdg_surface/[@#]/[@#]}, wl_surface[@#][0-9]+\)" "$out/program.log" \
+            | tail -n 1 | grep -oE 'wl_surface[@#][0-9]+'
+    }
+    help_surface=$(surface_of "$help_top") || fail "no surface of the help window in the protocol log"
+    mark=$(wc -l <"$out/program.log")
+    xdotool key super+Next
+    since_mark() { tail -n +"$mark" "$out/program.log"; }
+    help_left() { since_mark | grep -qE "wl_keyboard[@#][0-9]+\.leave\([0-9]+, $help_surface\)"; }
+    until_true "the help window was not minimised (the keyboard never left it)" help_left
+    asked_back() { since_mark | grep -qE -- "-> xdg_activation_v1[@#][0-9]+\.activate\(\"[^\"]*\", $help_surface\)"; }
+    until_true "the program did not ask for the minimised help window back" asked_back
+    help_back() {
+        shot "$out/help-back.png" && convert "$out/help-back.png" "${overlap[@]}" "$out/help-over-title-back.png" \
+            && same_picture "$out/help-over-title.png" "$out/help-over-title-back.png"
+    }
+    until_true "the minimised help window did not come back over the title window" help_back
+    echo "$desk: the help window, minimised, came back on top of the title window"
 fi
 
 # OK closes the help window.
-if [[ $desk == openbox ]]; then
+if (( x11 )); then
     read -r cx cy _ _ <<<"$(client "$help")"
+    ok_at=($((cx + 224 + 37)) $((cy + 352 + 12)))
 else
-    cx=$((hx + 3)) cy=$((hy + 33))
+    ok_at=($((cl + 224 + 37)) $((ct + 352 + 12)))
 fi
-ok_at=($((cx + 224 + 37)) $((cy + 352 + 12)))
 click_at "${ok_at[@]}"
 rest
 # A nested compositor now and then loses a click (the sanitized program on
@@ -437,3 +568,4 @@ until_true "the help window did not close" help_gone
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
+! grep 'XCB error' "$out/program.log" || fail "X protocol errors in the program's log"

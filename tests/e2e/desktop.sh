@@ -2,23 +2,27 @@
 # SPDX-FileCopyrightText: The Mnemora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program under a real window manager (openbox), on a screen of the
-# given size: every window where the design puts its frame (the help
-# window's at 207, 116; the others centred, within a pixel) or, where that
-# would leave the screen, moved onto it; the game window's menu reachable
-# from the keyboard; the title window's close box ending the program with
-# exit code 0.
+# The program under a real window manager (openbox, or KWin with its Breeze
+# frames), on a screen of the given size: every window where the design
+# puts its frame (the help window's at 207, 116; the others centred, within
+# a pixel) or, where that would leave the screen, moved onto it, at its
+# first show and at the next; the game window's menu reachable from the
+# keyboard; the title window's close box ending the program with exit code
+# 0; no X protocol error in the program's log.
 #
-#   desktop.sh PROGRAM WIDTHxHEIGHT OUTPUT_DIR   (starts its own X server)
+#   desktop.sh PROGRAM WIDTHxHEIGHT OUTPUT_DIR [openbox|kwin]
+#   (starts its own X server)
 set -euo pipefail
 
 program=$1
 screen=$2
 out=$3
+wm=${4:-openbox}
 mkdir -p "$out"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 source "$(dirname "$0")/xwindow.sh"
-start_x "$screen" openbox
+kwin_log=$out/kwin.log
+start_x "$screen" "$wm"
 sw=${screen%x*}
 sh=${screen#*x}
 
@@ -40,7 +44,7 @@ at_its_place() { # window name x y
     local fx fy fw fh wx wy
     read -r fx fy fw fh <<<"$(frame "$1")"
     read -r wx wy <<<"$(designed "$3" "$4" "$fw" "$fh")"
-    placed="$2: frame at $fx,$fy, ${fw}x$fh, designed at $wx,$wy on $screen"
+    placed="$2: frame at $fx,$fy, ${fw}x$fh, designed at $wx,$wy on $screen ($wm)"
     (( fx - wx <= 1 && wx - fx <= 1 && fy - wy <= 1 && wy - fy <= 1 ))
 }
 
@@ -53,39 +57,51 @@ check_place() { # window name x y
     import -window root "$out/$name.png"
 }
 
-"$program" &
+"$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 
 title=$(window '^Mnemora$')
 check_place "$title" title centre centre
 
-open_menu "$title" alt+h
-xdotool key h
-help=$(window '^Help$')
-check_place "$help" help 207 116
-press "$help" space # OK has the focus
-gone '^Help$'
+# A window manager that cannot say beforehand what frame it draws (KWin)
+# has the first window of each kind placed from a guess: each window is
+# checked at its first show and at the next.
+for show in first next; do
+    open_menu "$title" alt+h
+    xdotool key h
+    help=$(window '^Help$')
+    check_place "$help" "help-$show" 207 116
+    press "$help" space # OK has the focus
+    gone '^Help$'
 
-open_menu "$title" alt+h
-xdotool key a
-about=$(window '^About Mnemora$')
-check_place "$about" about centre centre
-press "$about" Return
-gone '^About Mnemora$'
+    open_menu "$title" alt+h
+    xdotool key a
+    about=$(window '^About Mnemora$')
+    check_place "$about" "about-$show" centre centre
+    press "$about" Return
+    gone '^About Mnemora$'
 
-press "$title" F1
-game=$(window '^Mnemora - Small$')
-check_place "$game" game centre centre
-# Its menu bar is on the screen: Alt+G opens "&Game", b chooses "&Back".
-open_menu "$game" alt+g
-xdotool key b
-gone '^Mnemora - Small$'
+    press "$title" F1
+    game=$(window '^Mnemora - Small$')
+    check_place "$game" "game-$show" centre centre
+    # Its menu bar is on the screen: Alt+G opens "&Game", b chooses "&Back".
+    open_menu "$game" alt+g
+    xdotool key b
+    gone '^Mnemora - Small$'
+done
 
 # The close box: in openbox's default theme the rightmost button of the
 # title bar, 13 pixels square, 5 from the frame's right edge and 4 from
-# its top.
+# its top; in Breeze the rightmost button too, its centre 18 pixels from
+# the right edge and halfway down the title bar.
 read -r fx fy fw _ <<<"$(frame "$title")"
-xdotool mousemove $((fx + fw - 11)) $((fy + 10)) click 1
+if [[ $wm == kwin ]]; then
+    top=$(xprop -id "$title" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+    xdotool mousemove $((fx + fw - 18)) $((fy + top / 2)) click 1
+else
+    xdotool mousemove $((fx + fw - 11)) $((fy + 10)) click 1
+fi
 wait_program_end
 (( program_code == 0 )) || fail "exit code $program_code after the close box"
 echo "closed by the close box (exit code 0)"
+! grep 'XCB error' "$out/program.log" || fail "X protocol errors in the program's log"

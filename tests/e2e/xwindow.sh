@@ -28,11 +28,12 @@ until_true() { # what command...
 }
 
 # Starts an X server of its own on a free display (Xvfb -displayfd) with one
-# screen of the given size, and with "openbox" a window manager on it.
+# screen of the given size, and with "openbox" or "kwin" a window manager on
+# it.
 # Exports DISPLAY. Both end when the shell exits. The server does not reset
 # when its last client leaves, as a desktop's never does: a client that came
 # during a reset could be turned away.
-start_x() { # WIDTHxHEIGHT [openbox]
+start_x() { # WIDTHxHEIGHT [openbox|kwin]
     x_dir=$(mktemp -d)
     mkfifo "$x_dir/display"
     Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
@@ -42,9 +43,10 @@ start_x() { # WIDTHxHEIGHT [openbox]
     read -r -t 30 number <"$x_dir/display" || true
     [[ -n "$number" ]] || { cat "$x_dir/xvfb.log" >&2; fail "Xvfb did not start"; }
     export DISPLAY=":$number"
-    if [[ "${2:-}" == openbox ]]; then
-        start_openbox
-    fi
+    case ${2:-} in
+    openbox) start_openbox ;;
+    kwin) start_kwin ;;
+    esac
 }
 
 # Starts openbox and waits until it manages the screen. One that ends or
@@ -65,12 +67,29 @@ start_openbox() {
     fail "openbox did not start"
 }
 
+# Starts KWin on X11, as a Plasma session has it, with its Breeze frames. It
+# runs in a D-Bus session of its own whose environment holds DISPLAY (its
+# shortcuts daemon, started by the bus, aborts without it), and in a process
+# group of its own: stop_x ends that group, the bus and the daemons it
+# started among it, so that nothing is left behind.
+start_kwin() {
+    command -v kwin_x11 >/dev/null || fail "kwin_x11 is missing: install the package kwin-x11"
+    command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing: install the package dbus"
+    kwin_log=${kwin_log:-$x_dir/kwin.log}
+    setsid dbus-run-session -- kwin_x11 >"$kwin_log" 2>&1 &
+    wm_pid=$!
+    wm_group=$!
+    poll wm_running_or_gone || true
+    wm_running || { cat "$kwin_log" >&2; fail "kwin_x11 did not start"; }
+}
+
 wm_running() { timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wm_running_or_gone() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
 
 stop_x() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n "${wm_group:-}" ]] && kill -- -"$wm_group" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
     [[ -n "${x_dir:-}" ]] && rm -rf "$x_dir"
