@@ -125,35 +125,31 @@ void moveColumns(const QList<QWidget*>& list)
 int fitContainer(QWidget* container, int innerRight, TextGrowth growth);
 
 // Lets a label too wide for its room wrap, or grows a panel with the
-// texts on it; returns how much taller it has become.
-int fitControl(QWidget* w, const QList<QWidget*>& list, int innerRight, TextGrowth growth)
+// texts on it to what they need.
+void fitControl(QWidget* w, const QList<QWidget*>& list, int innerRight, TextGrowth growth)
 {
     auto* label = qobject_cast<QLabel*>(w);
     if (!isText(label)) {
         if (qobject_cast<QLabel*>(w) || controls(w).isEmpty())
-            return 0;
+            return;
         const int grown =
             fitContainer(w, std::min(w->width() - Margin, innerRight - w->x()), growth);
         w->resize(w->width(), w->height() + grown);
-        return grown;
+        return;
+    }
+    if (label->wordWrap()) {
+        // Laid out wrapped, at its width: only its height follows the text.
+        label->resize(label->width(),
+                      std::max(label->height(), label->heightForWidth(label->width())));
+        return;
     }
     const QWidget* next = rightNeighbour(label, list);
     const int room = (next ? next->x() : innerRight) - label->x();
-    if (label->wordWrap()) {
-        // Laid out wrapped, at its width: only its height follows the text.
-        const int height = std::max(label->height(), label->heightForWidth(label->width()));
-        const int grown = height - label->height();
-        label->resize(label->width(), height);
-        return grown;
-    }
-    const int width = lineWidth(label);
-    if (width <= room || growth == TextGrowth::Fixed || !label->text().contains(QLatin1Char(' ')))
-        return 0;
+    if (lineWidth(label) <= room || growth == TextGrowth::Fixed
+        || !label->text().contains(QLatin1Char(' ')))
+        return;
     label->setWordWrap(true);
-    const int height = label->heightForWidth(room);
-    const int grown = std::max(0, height - label->height());
-    label->resize(room, std::max(height, label->height()));
-    return grown;
+    label->resize(room, std::max(label->height(), label->heightForWidth(room)));
 }
 
 // Fits the texts on `container`, whose controls may reach `innerRight`;
