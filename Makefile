@@ -7,7 +7,7 @@
 BUILD     ?= build
 BUILDTYPE ?= RelWithDebInfo
 
-.PHONY: all deps deps-test configure build run test assets clean
+.PHONY: all deps deps-test configure build run test assets translations clean
 
 all: build
 
@@ -37,6 +37,10 @@ test: deps-test build
 
 clean:
 	rm -rf $(BUILD)
+
+# Brings translations/*.ts up to date with the texts of the sources.
+translations: configure
+	cmake --build $(BUILD) --target update-translations
 
 # Redraws every picture and the music into assets/.
 assets: build

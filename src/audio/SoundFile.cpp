@@ -26,7 +26,8 @@ namespace audio {
 
 QString SoundFile::refusal(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("The sound file \"%1\" cannot be played: %2.")
+    //: %1 is the file's name, %2 what is wrong with it (one of the other texts here)
+    return tr("The sound file \"%1\" cannot be played: %2.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
@@ -47,14 +48,14 @@ QString systemError(int error)
 QString notRegularReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("that is a folder, not a file");
+        return SoundFile::tr("that is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a file");
+        return SoundFile::tr("it is a named pipe (FIFO), not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
+        return SoundFile::tr("it is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return SoundFile::tr("it is a device, not a file");
+    return SoundFile::tr("it is not a regular file");
 }
 
 // Checks, without opening it, that `path` leads to a regular file: opening
@@ -72,14 +73,14 @@ void checkRegularFile(const QString& name, const QByteArray& path)
     struct stat link = {};
     const bool isLink = ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
     if (error == ELOOP)
-        fail(name, QStringLiteral("it is a symbolic link that leads round in a loop"));
+        fail(name, SoundFile::tr("it is a symbolic link that leads round in a loop"));
     if (error == ENOENT && isLink)
         fail(name,
-             QStringLiteral("it is a symbolic link to \"%1\", which does not exist")
+             SoundFile::tr("it is a symbolic link to \"%1\", which does not exist")
                  .arg(QFile::symLinkTarget(QFile::decodeName(path))));
     if (error == ENOENT)
-        fail(name, QStringLiteral("there is no file of that name"));
-    fail(name, QStringLiteral("the file cannot be read (%1)").arg(systemError(error)));
+        fail(name, SoundFile::tr("there is no file of that name"));
+    fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(error)));
 }
 
 bool readAt(int fd, qint64 pos, char* out, qint64 len)
@@ -112,20 +113,20 @@ quint32 le32(const char* p)
 QString containerName(int major)
 {
     switch (major) {
-    case SF_FORMAT_FLAC: return QStringLiteral("a FLAC file");
-    case SF_FORMAT_OGG: return QStringLiteral("an Ogg file");
-    case SF_FORMAT_MPEG: return QStringLiteral("an MP3 file");
-    case SF_FORMAT_AIFF: return QStringLiteral("an AIFF file");
-    case SF_FORMAT_AU: return QStringLiteral("an AU file");
-    case SF_FORMAT_W64: return QStringLiteral("a Wave64 file");
-    case SF_FORMAT_CAF: return QStringLiteral("a CAF file");
+    case SF_FORMAT_FLAC: return SoundFile::tr("a FLAC file");
+    case SF_FORMAT_OGG: return SoundFile::tr("an Ogg file");
+    case SF_FORMAT_MPEG: return SoundFile::tr("an MP3 file");
+    case SF_FORMAT_AIFF: return SoundFile::tr("an AIFF file");
+    case SF_FORMAT_AU: return SoundFile::tr("an AU file");
+    case SF_FORMAT_W64: return SoundFile::tr("a Wave64 file");
+    case SF_FORMAT_CAF: return SoundFile::tr("a CAF file");
     default: break;
     }
     SF_FORMAT_INFO info = {};
     info.format = major;
     if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name)
-        return QStringLiteral("a file of another kind (%1)").arg(QString::fromUtf8(info.name));
-    return QStringLiteral("a file of another kind");
+        return SoundFile::tr("a file of another kind (%1)").arg(QString::fromUtf8(info.name));
+    return SoundFile::tr("a file of another kind");
 }
 
 // Names of the WAV encodings the reasons mention.
@@ -134,14 +135,14 @@ QString encodingName(quint16 code)
     switch (code) {
     case 0x0001: return QStringLiteral("PCM");
     case 0x0002: return QStringLiteral("MS ADPCM");
-    case 0x0003: return QStringLiteral("floating-point samples");
+    case 0x0003: return SoundFile::tr("floating-point samples");
     case 0x0006: return QStringLiteral("A-law");
     case 0x0007: return QStringLiteral("\u00B5-law");
     case 0x0011: return QStringLiteral("IMA ADPCM");
     case 0x0031: return QStringLiteral("GSM 6.10");
-    case 0x0050: return QStringLiteral("MPEG compression");
-    case 0x0055: return QStringLiteral("MP3 compression");
-    default: return QStringLiteral("format code 0x%1").arg(code, 4, 16, QLatin1Char('0'));
+    case 0x0050: return SoundFile::tr("MPEG compression");
+    case 0x0055: return SoundFile::tr("MP3 compression");
+    default: return SoundFile::tr("format code 0x%1").arg(code, 4, 16, QLatin1Char('0'));
     }
 }
 
@@ -235,35 +236,35 @@ QString refusedWavReason(int fd, qint64 size, const QString& library)
 {
     const WavOutline w = outline(fd, size);
     if (!w.oversized.isEmpty())
-        return QStringLiteral("its header is damaged or cut short (the \"%1\" chunk claims "
-                              "%2 bytes, more than the file holds)")
+        return SoundFile::tr("its header is damaged or cut short (the \"%1\" chunk claims "
+                             "%2 bytes, more than the file holds)")
             .arg(w.oversized, QString::number(w.oversize));
     if (w.cutShort)
-        return QStringLiteral("the file is cut short inside its header");
+        return SoundFile::tr("the file is cut short inside its header");
     // What lies beyond is unknown: the sound may well be there.
     if (w.tooManyChunks)
-        return QStringLiteral("its header has too many chunks before the sound (more than %1)")
-            .arg(QLocale(QLocale::English).toString(kMaxChunks));
+        return SoundFile::tr("its header has too many chunks before the sound (more than %1)")
+            .arg(QLocale().toString(kMaxChunks));
     if (!w.formatSize && !w.hasData)
-        return QStringLiteral("it does not describe its sound format, and holds no sound "
-                              "(it has neither a \"fmt \" nor a \"data\" chunk)");
+        return SoundFile::tr("it does not describe its sound format, and holds no sound "
+                             "(it has neither a \"fmt \" nor a \"data\" chunk)");
     if (!w.formatSize)
-        return QStringLiteral("it does not describe its sound format "
-                              "(no \"fmt \" chunk before the sound data)");
+        return SoundFile::tr("it does not describe its sound format "
+                             "(no \"fmt \" chunk before the sound data)");
     if (w.formatTwice)
-        return QStringLiteral("its header is damaged (it describes its sound format twice)");
+        return SoundFile::tr("its header is damaged (it describes its sound format twice)");
     if (*w.formatSize < 16)
-        return QStringLiteral("its sound format description is incomplete");
+        return SoundFile::tr("its sound format description is incomplete");
     if (w.channels == 0)
-        return QStringLiteral("its sound has no channels");
+        return SoundFile::tr("its sound has no channels");
     if (w.rate == 0)
-        return QStringLiteral("its sample rate is zero");
+        return SoundFile::tr("its sample rate is zero");
     if (!w.hasData)
-        return QStringLiteral("it holds no sound (it has no \"data\" chunk)");
+        return SoundFile::tr("it holds no sound (it has no \"data\" chunk)");
     if (!decodable(w.code))
-        return QStringLiteral("its sound is stored in a format the player cannot play (%1)")
+        return SoundFile::tr("its sound is stored in a format the player cannot play (%1)")
             .arg(encodingName(w.code));
-    return QStringLiteral("its sound format description is damaged (%1; libsndfile says: %2)")
+    return SoundFile::tr("its sound format description is damaged (%1; libsndfile says: %2)")
         .arg(encodingName(w.code), library);
 }
 
@@ -302,7 +303,7 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
 {
     const QString& name = fileName;
     if (fileName.isEmpty())
-        fail(name, QStringLiteral("no file name was given"));
+        fail(name, SoundFile::tr("no file name was given"));
     const QByteArray path = QFile::encodeName(fileName);
     checkRegularFile(name, path);
 
@@ -310,25 +311,25 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
     // check; once open, it is checked again.
     Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        fail(name, QStringLiteral("the file cannot be read (%1)").arg(systemError(errno)));
+        fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     struct stat st = {};
     if (::fstat(fd.get(), &st) != 0)
-        fail(name, QStringLiteral("the file cannot be read (%1)").arg(systemError(errno)));
+        fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))
         fail(name, notRegularReason(st.st_mode));
     const qint64 size = st.st_size;
     if (size == 0)
-        fail(name, QStringLiteral("the file is empty"));
+        fail(name, SoundFile::tr("the file is empty"));
 
     // The container: RIFF or RF64 holding WAVE.
     std::array<char, 12> head = {};
     const qint64 headSize = std::min<qint64>(size, 12);
     if (!readAt(fd.get(), 0, head.data(), headSize))
-        fail(name, QStringLiteral("the file cannot be read (%1)").arg(systemError(errno)));
+        fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     const bool riff = std::memcmp(head.data(), "RIFF", size_t(std::min<qint64>(4, headSize))) == 0
         || std::memcmp(head.data(), "RF64", size_t(std::min<qint64>(4, headSize))) == 0;
     if (riff && headSize < 12)
-        fail(name, QStringLiteral("the file is cut short inside its header"));
+        fail(name, SoundFile::tr("the file is cut short inside its header"));
 
     SF_INFO info = {};
     SNDFILE* file = openDecoder(fd.get(), info);
@@ -340,31 +341,30 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
             sf_close(file);
         if (file && !wav)
             fail(name,
-                 QStringLiteral("it is not a WAV sound file but %1; the player plays "
-                                "WAV files only")
+                 SoundFile::tr("it is not a WAV sound file but %1; the player plays "
+                               "WAV files only")
                      .arg(containerName(major)));
         if (riff)
-            fail(name, QStringLiteral("it is a RIFF file, but it holds no WAV sound"));
-        fail(name, QStringLiteral("it is not a WAV sound file"));
+            fail(name, SoundFile::tr("it is a RIFF file, but it holds no WAV sound"));
+        fail(name, SoundFile::tr("it is not a WAV sound file"));
     }
     if (!file)
         fail(name, refusedWavReason(fd.get(), size, library));
 
     std::optional<QString> reason;
     if (info.channels < 1)
-        reason = QStringLiteral("its sound has no channels");
+        reason = SoundFile::tr("its sound has no channels");
     else if (info.channels > kMaxChannels)
-        reason = QStringLiteral("its sound has %1 channels; the player plays at most %2")
+        reason = SoundFile::tr("its sound has %1 channels; the player plays at most %2")
                      .arg(info.channels)
                      .arg(kMaxChannels);
     else if (info.samplerate < kMinRate || info.samplerate > kMaxRate)
-        reason = QStringLiteral("its sample rate of %1 frames a second is outside what the "
-                                "player plays (%2 to %3)")
+        reason = SoundFile::tr("its sample rate of %1 frames a second is outside what the "
+                               "player plays (%2 to %3)")
                      .arg(info.samplerate)
-                     .arg(QLocale(QLocale::English).toString(kMinRate),
-                          QLocale(QLocale::English).toString(kMaxRate));
+                     .arg(QLocale().toString(kMinRate), QLocale().toString(kMaxRate));
     else if (info.frames <= 0)
-        reason = QStringLiteral("it holds no sound (its sound data is empty)");
+        reason = SoundFile::tr("it holds no sound (its sound data is empty)");
     if (reason) {
         sf_close(file);
         fail(name, *reason);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -37,6 +38,8 @@ struct SoundFormat {
 // renaming it afterwards changes nothing. Reading is not thread-safe: one
 // thread at a time.
 class SoundFile {
+    Q_DECLARE_TR_FUNCTIONS(audio::SoundFile)
+
 public:
     static constexpr int kMinRate = 1000;
     static constexpr int kMaxRate = 384000;

@@ -19,8 +19,9 @@ TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout()
 {
-    tk::setUp(*this, "frmAbout", QStringLiteral("About Mnemora"), art::windowIcon(),
-              Border::ToolWindow, {298, 362});
+    //: The about window's caption
+    tk::setUp(*this, "frmAbout", tr("About Mnemora"), art::windowIcon(), Border::ToolWindow,
+              {298, 362});
     setColor(QApplication::palette().color(QPalette::Button));
 
     QWidget* c = client();
@@ -38,32 +39,36 @@ TfrmAbout::TfrmAbout()
 
     ProductName = tk::create<tk::TLabel>(Panel1, "ProductName", QPoint(88, 16), text,
                                          QStringLiteral("Mnemora"));
+    //: %1 is the version number
     Version = tk::create<tk::TLabel>(Panel1, "Version", QPoint(88, 32), text,
-                                     QStringLiteral("Version 1.5"));
+                                     tr("Version %1").arg(QStringLiteral("1.5")));
+    //: %1 is the year
     Copyright = tk::create<tk::TLabel>(Panel1, "Copyright", QPoint(88, 48), text,
-                                       QStringLiteral("Copyright \u00a9 2026 the Mnemora project"));
+                                       tr("Copyright © %1 the Mnemora project").arg(2026));
 
     // The credits: the pictures, drawn by the project's own art generator,
     // and the music, made with the project's own synthesiser.
-    Label1 =
-        tk::create<tk::TLabel>(Panel1, "Label1", QPoint(8, 80), text,
-                               QStringLiteral("Most of the pictures were drawn by the Mnemora Art "
-                                              "Generator, a tool of the Mnemora project."));
+    Label1 = tk::create<tk::TLabel>(Panel1, "Label1", QPoint(8, 80), text,
+                                    //: "Mnemora Art Generator" is a name
+                                    tr("Most of the pictures were drawn by the Mnemora Art "
+                                       "Generator, a tool of the Mnemora project."));
     Label1->setWordWrap(true);
     Label1->setGeometry(8, 80, 265, 33);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2 = tk::create<tk::TLabel>(Panel1, "Label2", QPoint(8, 112), text,
                                     QStringLiteral("https://mnemora.example.org/artgen/"));
     Label3 = tk::create<tk::TLabel>(Panel1, "Label3", QPoint(8, 136), text,
-                                    QStringLiteral("Icon and logo: the Mnemora project"));
+                                    tr("Icon and logo: the Mnemora project"));
     Label4 = tk::create<tk::TLabel>(Panel1, "Label4", QPoint(8, 152), text,
                                     QStringLiteral("https://mnemora.example.org/"));
     Label8 = tk::create<tk::TLabel>(Panel1, "Label8", QPoint(8, 176), text,
-                                    QStringLiteral("Music made with Mnemora Synth"));
+                                    //: "Mnemora Synth" is a name
+                                    tr("Music made with Mnemora Synth"));
 
     Image1 = tk::create<tk::TImage>(Panel1, "Image1", QRect(8, 192, 121, 65));
     Image1->setPicture(art::musicLogo());
-    Image1->setAccessibleName(QStringLiteral("Mnemora Synth logo"));
+    //: A picture's name for a screen reader
+    Image1->setAccessibleName(tr("Mnemora Synth logo"));
 
     Label7 = tk::create<tk::TLabel>(Panel1, "Label7", QPoint(136, 192), text,
                                     QStringLiteral("mnemora.example.org/synth"));
@@ -71,7 +76,8 @@ TfrmAbout::TfrmAbout()
     Bevel1 = tk::create<tk::TBevel>(Panel1, "Bevel1", QRect(0, 216, 281, 50));
 
     OKButton = tk::create<QPushButton>(c, "OKButton", QRect(111, 332, 75, 25));
-    OKButton->setText(QStringLiteral("OK"));
+    //: The button that closes the window
+    OKButton->setText(tr("OK"));
     setDefaultButton(OKButton);
     tk::bind(OKButton, &QPushButton::clicked, [this] { OKButtonClick(); });
 }

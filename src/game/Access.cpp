@@ -10,8 +10,10 @@
 #include "toolkit/Sleep.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 
 #include <limits>
+#include <utility>
 
 namespace game {
 
@@ -22,6 +24,19 @@ namespace {
 // rejects what it gets), and Orca then says the focused box as it opens:
 // its face needs no announcement of its own.
 constexpr bool NameChangesSpoken = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// A box as a screen reader names it, closed ("Box 7") and open ("Box 7: 12").
+QString boxName(int n)
+{
+    //: A box as a screen reader names it: %1 is its place, 1 to 30
+    return Access::tr("Box %L1").arg(n);
+}
+
+QString boxFace(int n, int numeral)
+{
+    //: An open box as a screen reader names it: %1 is its place, %2 the numeral it shows
+    return Access::tr("Box %L1: %L2").arg(n).arg(numeral);
+}
 
 // The game window that `widget` belongs to, if it is one.
 TfrmEasy* gameWindow(const QWidget* widget)
@@ -49,11 +64,13 @@ public:
     {
         const int numeral = shownNumeral();
         switch (t) {
-        case QAccessible::Name:
-            return numeral ? QStringLiteral("Box %1: %2").arg(m_n).arg(numeral)
-                           : QStringLiteral("Box %1").arg(m_n);
+        case QAccessible::Name: return numeral ? boxFace(m_n, numeral) : boxName(m_n);
         case QAccessible::Description:
-            return numeral ? QStringLiteral("open") : QStringLiteral("closed");
+            if (numeral)
+                //: Said of a box: it shows its face
+                return Access::tr("open", "a box");
+            //: Said of a box: it hides its face
+            return Access::tr("closed", "a box");
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -102,7 +119,8 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == pressAction())
-            return {QStringLiteral("Space")};
+            //: The key that opens a box, as a screen reader names it
+            return {Access::tr("Space", "the key")};
         return {};
     }
 
@@ -156,7 +174,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            //: The screen reader's name of the 30 boxes together (a table)
+            return Access::tr("Board");
         if (t == QAccessible::Description)
             return m_access ? m_access->lastOpened() : QString();
         return QAccessibleWidget::text(t);
@@ -230,7 +249,9 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QString shown = label()->text();
-        return m_caption ? m_caption->text() + QLatin1Char(' ') + shown : shown;
+        //: A field of the score bar as a screen reader reads it: its caption
+        //: ("Points:"), then its number
+        return m_caption ? Access::tr("%1 %2", "score field").arg(m_caption->text(), shown) : shown;
     }
 
     QVariant currentValue() const override { return label()->text().toInt(); }
@@ -257,7 +278,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Score");
+            //: The screen reader's name of the score bar
+            return Access::tr("Score");
         return QAccessibleWidget::text(t);
     }
 
@@ -305,12 +327,13 @@ void installAccess()
 
 QString spokenScore()
 {
-    const auto count = [](std::int32_t n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    return QStringLiteral("%1, %2, %3")
-        .arg(count(Points, "point", "points"), count(ElapsedSeconds, "second", "seconds"),
-             count(Attempts, "attempt", "attempts"));
+    //: The score as a screen reader says it: points, seconds, attempts (the
+    //: next three texts)
+    return Access::tr("%1, %2, %3", "score")
+        .arg(Access::tr("%Ln point(s)", nullptr, Points),
+             Access::tr("%Ln second(s)", nullptr, ElapsedSeconds),
+             //: Failed attempts: turns that found no pair
+             Access::tr("%Ln attempt(s)", nullptr, Attempts));
 }
 
 Access::Access(TfrmEasy* form)
@@ -357,7 +380,12 @@ QString Access::lastOpened() const
 {
     if (m_lastOpened.isEmpty())
         return {};
-    return QStringLiteral("Last opened: ") + m_lastOpened.join(QStringLiteral(", then "));
+    if (m_lastOpened.size() == 1)
+        //: The board's description for a screen reader: %1 is a box and its face ("Box 3: 5")
+        return tr("Last opened: %1").arg(m_lastOpened.first());
+    //: The board's description for a screen reader: the last two boxes opened with their
+    //: faces ("Box 3: 5", then "Box 9: 12")
+    return tr("Last opened: %1, then %2").arg(m_lastOpened.first(), m_lastOpened.last());
 }
 
 void Access::sayScore()
@@ -377,13 +405,14 @@ void Access::dealt()
 {
     QAccessibleEvent board(m_form->pnlEasy, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&board);
-    say(QStringLiteral("New game"));
+    //: Said when a new game has been dealt
+    say(tr("New game"));
 }
 
 void Access::boxShown(int n)
 {
     m_opened.insert(n);
-    const QString face = QStringLiteral("Box %1: %2").arg(n).arg(m_form->Image(n)->tag());
+    const QString face = boxFace(n, m_form->Image(n)->tag());
     m_lastOpened.append(face);
     while (m_lastOpened.size() > 2)
         m_lastOpened.removeFirst();
@@ -396,7 +425,7 @@ void Access::boxShown(int n)
         // The box that completes the board is said here too: the end
         // message takes the reader's attention right away, and the box's new
         // name then goes unheard.
-        say(QString::number(m_form->Image(n)->tag()));
+        say(QLocale().toString(m_form->Image(n)->tag()));
     boxChanged(n);
 }
 
@@ -429,9 +458,12 @@ bool Access::boardComplete() const
 void Access::turnSettled(int first, int second)
 {
     const bool pair = m_form->Image(first)->visible() && m_form->Image(second)->visible();
-    say(QStringLiteral("%1, %2 points")
-            .arg(pair ? QStringLiteral("pair") : QStringLiteral("no pair"))
-            .arg(Points));
+    if (pair)
+        //: Said after the second box of a turn: the two faces match; then the points now
+        say(tr("pair, %Ln point(s)", nullptr, Points));
+    else
+        //: Said after the second box of a turn: the two faces differ; then the points now
+        say(tr("no pair, %Ln point(s)", nullptr, Points));
 }
 
 // Adds `part` to what is said next, once control is back in an event loop.
@@ -446,8 +478,10 @@ void Access::say(const QString& part)
 
 void Access::flush()
 {
-    const QString message = m_pending.join(QStringLiteral(", "));
-    m_pending.clear();
+    QString message;
+    for (const QString& part : std::exchange(m_pending, {}))
+        //: Two things said one after the other as one message ("12", "pair, 40 points")
+        message = message.isEmpty() ? part : tr("%1, %2", "said together").arg(message, part);
     tk::announce(m_form->pnlScore, message);
 }
 

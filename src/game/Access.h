@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -43,6 +44,10 @@ void installAccess();
 // description gives: the second box of a failed turn closes again soon after
 // it opened. Nothing it says or keeps outlives a deal.
 class Access : public QObject {
+    // What a screen reader reads and hears, in one context for the
+    // translators, the readings of the parts included.
+    Q_DECLARE_TR_FUNCTIONS(game::Access)
+
 public:
     explicit Access(TfrmEasy* form);
 

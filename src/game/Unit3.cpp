@@ -41,14 +41,15 @@ const QColor Yellow(255, 255, 0);
 TfrmEasy::TfrmEasy()
 {
     game::installAccess();
-    tk::setUp(*this, "frmEasy", QStringLiteral("Mnemora - Small"), art::windowIcon(),
-              Border::ToolWindow, {697, 501});
+    //: The game window's caption: the game, then the board size (the menu's "Small")
+    tk::setUp(*this, "frmEasy", tr("Mnemora - Small"), art::windowIcon(), Border::ToolWindow,
+              {697, 501});
     setPosition(Position::ScreenCenter);
     setColor(Navy);
     // What a screen reader tells of the window, which opens with no box.
-    setAccessibleDescription(
-        QStringLiteral("F1 deals. The arrow keys move between the boxes, Space opens one, S says "
-                       "the score, F3 goes back."));
+    //: Read out by a screen reader: the keys are F1, the arrow keys, Space, S and F3
+    setAccessibleDescription(tr("F1 deals. The arrow keys move between the boxes, Space opens "
+                                "one, S says the score, F3 goes back."));
 
     buildBoard();
     buildScoreBar();
@@ -100,29 +101,39 @@ void TfrmEasy::buildScoreBar()
     const QFont name = tk::Fonts::ui(16, true, true);
     const QFont count = tk::Fonts::ui(16, true);
     const QString zero = QStringLiteral("0");
-    lblScore = tk::create<tk::TLabel>(pnlScore, "lblScore", QPoint(40, 0), name,
-                                      QStringLiteral("Points:"), Red);
+    //: Score bar: the caption of the points, which stand right of it
+    lblScore =
+        tk::create<tk::TLabel>(pnlScore, "lblScore", QPoint(40, 0), name, tr("Points:"), Red);
     lblScorePoints =
         tk::create<tk::TLabel>(pnlScore, "lblScorePoints", QPoint(107, 0), count, zero, Red);
-    lblTime = tk::create<tk::TLabel>(pnlScore, "lblTime", QPoint(280, 0), name,
-                                     QStringLiteral("Time:"), Blue);
+    //: Score bar: the caption of the seconds played
+    lblTime = tk::create<tk::TLabel>(pnlScore, "lblTime", QPoint(280, 0), name, tr("Time:"), Blue);
     lblTimer = tk::create<tk::TLabel>(pnlScore, "lblTimer", QPoint(336, 0), count, zero, Blue);
-    lblTries = tk::create<tk::TLabel>(pnlScore, "lblTries", QPoint(528, 0), name,
-                                      QStringLiteral("Attempt:"), Yellow);
+    //: Score bar: the caption of the number of failed attempts (turns without a pair)
+    lblTries =
+        tk::create<tk::TLabel>(pnlScore, "lblTries", QPoint(528, 0), name, tr("Attempt:"), Yellow);
     lblTriesCount =
         tk::create<tk::TLabel>(pnlScore, "lblTriesCount", QPoint(608, 0), count, zero, Yellow);
 }
 
 void TfrmEasy::buildMenu()
 {
-    Back1 = tk::addMenu(menuBar(), "Back1", QStringLiteral("&Game"));
-    NewGame1 = tk::addEntry(Back1, "NewGame1", QStringLiteral("&New Game"), Qt::Key_F1);
+    // Menu captions: "&" marks the letter that opens the entry with Alt, one
+    // per menu.
+    //: Menu
+    Back1 = tk::addMenu(menuBar(), "Back1", tr("&Game"));
+    //: Deals a new game on this board
+    NewGame1 = tk::addEntry(Back1, "NewGame1", tr("&New Game"), Qt::Key_F1);
     N1 = tk::addSeparator(Back1, "N1");
-    Back2 = tk::addEntry(Back1, "Back2", QStringLiteral("&Back"), Qt::Key_F3);
+    //: Closes the game window and goes back to the title window
+    Back2 = tk::addEntry(Back1, "Back2", tr("&Back"), Qt::Key_F3);
 
-    Valg1 = tk::addMenu(menuBar(), "Valg1", QStringLiteral("&Options"));
-    Farge1 = tk::addEntry(Valg1, "Farge1", QStringLiteral("&Color"));
-    Music1 = tk::addEntry(Valg1, "Music1", QStringLiteral("&Music"));
+    //: Menu
+    Valg1 = tk::addMenu(menuBar(), "Valg1", tr("&Options"));
+    //: Opens the colour picker for the board
+    Farge1 = tk::addEntry(Valg1, "Farge1", tr("&Color"));
+    //: Switches the background music on and off (a check mark)
+    Music1 = tk::addEntry(Valg1, "Music1", tr("&Music"));
     Music1->setCheckable(true);
     Music1->setChecked(true);
 
@@ -223,7 +234,8 @@ void TfrmEasy::Timer1Timer()
     Timer1->setEnabled(false);
     // A screen reader also says the final score, which a player sees on
     // the score bar.
-    tk::MessageBox::show(QStringLiteral("Congratulations! You did it!"), QStringLiteral("Mnemora"),
+    //: The message once every box is open
+    tk::MessageBox::show(tr("Congratulations! You did it!"), QStringLiteral("Mnemora"),
                          tk::MessageBox::Icon::None, frmEasy, game::spokenScore());
 }
 

@@ -5,6 +5,7 @@
 
 #include "audio/SoundFile.h"
 #include "toolkit/Exception.h"
+#include "toolkit/Language.h"
 #include "toolkit/ProgramFolders.h"
 
 #include <QDir>
@@ -54,11 +55,18 @@ void requireMusicFile()
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         return;
-    QStringList places;
-    for (const QString& dir : musicSearchDirectories())
-        places.append(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(dir)));
-    const QString reason = QStringLiteral("there is no file of that name; the music was looked "
-                                          "for in %1")
-                               .arg(places.join(QStringLiteral(" and in ")));
+    QString places;
+    for (const QString& dir : musicSearchDirectories()) {
+        const QString place = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(dir));
+        //: Folders the music was looked for in: "%1 and in %2", %2 being one more folder
+        places = places.isEmpty()
+            ? place
+            : tk::language::translate("MusicFile", "%1 and in %2").arg(places, place);
+    }
+    //: %1 is the folders, each in quotes ("/usr/games" and in "/usr/share/mnemora")
+    const QString reason = tk::language::translate("MusicFile",
+                                                   "there is no file of that name; the music "
+                                                   "was looked for in %1")
+                               .arg(places);
     throw tk::Exception(audio::SoundFile::refusal(path, reason).toStdString());
 }

@@ -12,6 +12,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Language.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -29,6 +30,10 @@
 namespace shell {
 
 namespace {
+
+// What start-up says may come before the application object, which
+// translates, exists.
+using tk::language::translate;
 
 // What Qt said while connecting, held back.
 struct HeldMessage {
@@ -56,23 +61,28 @@ QString connectionFailure(const QString& fatal)
             fatal.section(QStringLiteral("Available platform plugins are: "), 1).trimmed();
         if (available.endsWith(QLatin1Char('.')))
             available.chop(1);
-        return QStringLiteral("Mnemora cannot show its windows: QT_QPA_PLATFORM names the "
-                              "platform \"%1\", which is not installed (there are: %2).")
-            .arg(name, available.isEmpty() ? QStringLiteral("none") : available);
+        //: %1 is the name of a Qt platform plugin, %2 those installed ("xcb, wayland")
+        return translate("shell::Startup",
+                         "Mnemora cannot show its windows: QT_QPA_PLATFORM names the platform "
+                         "\"%1\", which is not installed (there are: %2).")
+            .arg(name,
+                 available.isEmpty() ? translate("shell::Startup", "none", "no platforms")
+                                     : available);
     }
     for (const HeldMessage& m : held) {
-        QString display;
         if (m.text.contains(QLatin1String("could not connect to display")))
-            display = QStringLiteral("X display \"%1\"").arg(qEnvironmentVariable("DISPLAY"));
-        else if (m.text.contains(QLatin1String("Failed to create wl_display")))
-            display = QStringLiteral("Wayland display");
-        else
-            continue;
-        return QStringLiteral("Mnemora needs a graphical desktop (X11 or Wayland) to show its "
-                              "windows, and could not connect to the %1.")
-            .arg(display);
+            //: %1 is the X display's name (":0")
+            return translate("shell::Startup",
+                             "Mnemora needs a graphical desktop (X11 or Wayland) to show its "
+                             "windows, and could not connect to the X display \"%1\".")
+                .arg(qEnvironmentVariable("DISPLAY"));
+        if (m.text.contains(QLatin1String("Failed to create wl_display")))
+            return translate("shell::Startup",
+                             "Mnemora needs a graphical desktop (X11 or Wayland) to show its "
+                             "windows, and could not connect to the Wayland display.");
     }
-    return QStringLiteral("Mnemora cannot show its windows: %1")
+    //: %1 is what Qt said when it gave up (in English)
+    return translate("shell::Startup", "Mnemora cannot show its windows: %1")
         .arg(fatal.section(QLatin1Char('\n'), 0, 0));
 }
 
@@ -157,15 +167,18 @@ bool findFonts()
     // what tells is whether a letter and a digit can be drawn at all.
     const QFontMetrics metrics(font);
     if (!metrics.inFont(QLatin1Char('M')) || !metrics.inFont(QLatin1Char('0'))) {
-        say(QStringLiteral("Mnemora cannot show any text: no font is installed (it is written "
-                           "in \"%1\", Debian's fonts-crosextra-carlito).")
+        //: %1 is the font's name
+        say(translate("shell::Startup",
+                      "Mnemora cannot show any text: no font is installed (it is written in "
+                      "\"%1\", Debian's fonts-crosextra-carlito).")
                 .arg(face));
         return false;
     }
     if (!QFontDatabase::hasFamily(face)) {
-        say(QStringLiteral("Mnemora: the font \"%1\" (Debian's fonts-crosextra-carlito) is "
-                           "missing; its text is shown in \"%2\" instead, and some of it may "
-                           "not fit.")
+        //: %1 is the missing font's name, %2 the one shown instead
+        say(translate("shell::Startup",
+                      "Mnemora: the font \"%1\" (Debian's fonts-crosextra-carlito) is missing; "
+                      "its text is shown in \"%2\" instead, and some of it may not fit.")
                 .arg(face, QFontInfo(font).family()));
     }
     return true;
@@ -175,9 +188,9 @@ bool findDesktop()
 {
     if (tk::desktop::findDisplay())
         return true;
-    std::fputs("Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, "
-               "and none was found.\n",
-               stderr);
+    say(translate("shell::Startup",
+                  "Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and "
+                  "none was found."));
     return false;
 }
 
@@ -185,6 +198,7 @@ int runMnemora(tk::TApplication& app)
 {
     int code = 0;
     std::optional<AfterFirstPaint> afterFirstPaint;
+    chooseLanguage();
     try {
         app.setTitle(QStringLiteral("Mnemora"));
         // The name under which docks and task bars find the program's icon

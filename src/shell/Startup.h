@@ -3,11 +3,20 @@
 
 #pragma once
 
+#include <QString>
+
 namespace tk {
 class TApplication;
 }
 
 namespace shell {
+
+// Chooses the player's language from the desktop's (its locale) and loads
+// its catalogues, into the application once it exists; English where the
+// desktop asks for none of the program's languages. Returns the
+// catalogue's name ("de", "pt_BR"). Called once, before anything is said;
+// later calls keep the first choice.
+QString chooseLanguage();
 
 // Whether there is a desktop to show the windows on, asked before the
 // application object is made (Qt gives up with an abort when it finds

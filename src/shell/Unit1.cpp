@@ -46,9 +46,9 @@ TfrmMain::TfrmMain()
     Image1->setPicture(art::titlePicture());
     Image1->setAccessibleName(QStringLiteral("Mnemora"));
     // What a screen reader tells of the window: how to start and play.
-    setAccessibleDescription(
-        QStringLiteral("F1 starts a game. In the game, F1 deals, the arrow keys move between the "
-                       "boxes, Space opens one, S says the score."));
+    //: Read out by a screen reader: the keys are F1, the arrow keys, Space and S
+    setAccessibleDescription(tr("F1 starts a game. In the game, F1 deals, the arrow keys move "
+                                "between the boxes, Space opens one, S says the score."));
     tk::describeWhenFirstActive(this);
 
     for (int k = 1; k <= FaceCount; ++k) {
@@ -80,24 +80,35 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildMenu()
 {
-    File1 = tk::addMenu(menuBar(), "File1", QStringLiteral("&Game"));
-    NewGame1 = tk::addMenu(File1, "NewGame1", QStringLiteral("&New Game"));
-    Easy1 = tk::addEntry(NewGame1, "Easy1", QStringLiteral("&Small"), Qt::Key_F1);
+    // Menu captions: "&" marks the letter that opens the entry with Alt, one
+    // per menu.
+    //: Menu
+    File1 = tk::addMenu(menuBar(), "File1", tr("&Game"));
+    //: Submenu of Game: the kinds of game there are
+    NewGame1 = tk::addMenu(File1, "NewGame1", tr("&New Game"));
+    //: The only kind of new game: a small board of 30 boxes
+    Easy1 = tk::addEntry(NewGame1, "Easy1", tr("&Small", "board size"), Qt::Key_F1);
     N1 = tk::addSeparator(File1, "N1");
-    Exit1 = tk::addEntry(File1, "Exit1", QStringLiteral("E&xit"));
+    Exit1 = tk::addEntry(File1, "Exit1", tr("E&xit"));
 
-    Options2 = tk::addMenu(menuBar(), "Options2", QStringLiteral("&Options"));
-    Brikker1 = tk::addMenu(Options2, "Brikker1", QStringLiteral("&Picture"));
-    TallMeny1 = tk::addEntry(Brikker1, "TallMeny1", QStringLiteral("Numbers"), Qt::Key_F5);
+    //: Menu
+    Options2 = tk::addMenu(menuBar(), "Options2", tr("&Options"));
+    //: Submenu of Options: what the boxes show when open
+    Brikker1 = tk::addMenu(Options2, "Brikker1", tr("&Picture"));
+    //: The one set of pictures: numerals (no accelerator in English)
+    TallMeny1 = tk::addEntry(Brikker1, "TallMeny1", tr("Numbers"), Qt::Key_F5);
     TallMeny1->setCheckable(true);
     TallMeny1->setChecked(true);
-    Music2 = tk::addEntry(Options2, "Music2", QStringLiteral("&Music"));
+    //: Switches the background music on and off (a check mark)
+    Music2 = tk::addEntry(Options2, "Music2", tr("&Music"));
     Music2->setCheckable(true);
     Music2->setChecked(true);
 
-    Help1 = tk::addMenu(menuBar(), "Help1", QStringLiteral("&Help"));
-    Help2 = tk::addEntry(Help1, "Help2", QStringLiteral("&Help"));
-    About1 = tk::addEntry(Help1, "About1", QStringLiteral("&About Mnemora"));
+    //: Menu
+    Help1 = tk::addMenu(menuBar(), "Help1", tr("&Help", "menu"));
+    //: Entry of the Help menu: opens the help window
+    Help2 = tk::addEntry(Help1, "Help2", tr("&Help", "command"));
+    About1 = tk::addEntry(Help1, "About1", tr("&About Mnemora"));
 
     tk::bindClick(Easy1, [this] { Easy1Click(); });
     tk::bindClick(Exit1, [this] { Exit1Click(); });

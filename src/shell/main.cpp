@@ -8,6 +8,7 @@
 
 int main(int, char** argv)
 {
+    shell::chooseLanguage();
     if (!shell::findDesktop())
         return 1;
     // The program takes no arguments: Qt sees none either.

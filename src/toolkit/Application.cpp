@@ -5,6 +5,7 @@
 
 #include "Fonts.h"
 #include "Form.h"
+#include "Language.h"
 #include "MessageBox.h"
 
 namespace tk {
@@ -15,6 +16,9 @@ TApplication::TApplication(int& argc, char** argv)
     // The program ends when its main form closes, not when the last
     // window happens to be gone.
     setQuitOnLastWindowClosed(false);
+    // The player's language, if it was chosen before the application
+    // object existed.
+    language::install();
     // Every text in the one face of the forms: the menus, message boxes
     // and the colour picker too, at the size the desktop gives them.
     QFont font = QApplication::font();

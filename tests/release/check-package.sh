@@ -55,7 +55,7 @@ for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 li
     [[ ", $depends," == *", $pkg"[\ ,]* || ", $depends," == *", ${pkg}t64"[\ ,]* ]] \
         || fail "Depends lacks $pkg: $depends"
 done
-[[ $(field Recommends) == "pulseaudio | pipewire-pulse, qt6-wayland" ]] \
+[[ $(field Recommends) == "pulseaudio | pipewire-pulse, qt6-translations-l10n, qt6-wayland" ]] \
     || fail "Recommends: $(field Recommends)"
 [[ $(dpkg-deb -f "$data" Package) == mnemora-data && $(dpkg-deb -f "$data" Architecture) == all \
    && $(dpkg-deb -f "$data" Version) == "$version" ]] || fail "mnemora-data: name, architecture or version"

@@ -7,6 +7,7 @@
 
 #include "audio/SoundOutput.h"
 #include "shell/Services.h"
+#include "shell/Startup.h"
 
 #include <QStringList>
 
@@ -39,6 +40,9 @@ inline ManualClock& testClock()
 
 inline void installTestServices(bool drivenTime)
 {
+    // The language as the program chooses it: English in the suites, whose
+    // environment asks for it (tests/CMakeLists.txt).
+    shell::chooseLanguage();
     TestServices& s = testServices();
     shell::installServices({
         drivenTime ? &s.clock : nullptr,
