@@ -8,6 +8,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
+#include "toolkit/TextFit.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -92,6 +93,8 @@ TfrmHelp::TfrmHelp()
     // the window has no default button.
     Button1->setAutoDefault(true);
     tk::bind(Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    // A language with longer texts than English makes the window taller.
+    tk::fitTexts(*this, tk::TextGrowth::Taller);
 }
 
 void TfrmHelp::Button1Click()

@@ -11,6 +11,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
+#include "toolkit/TextFit.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -80,6 +81,8 @@ TfrmAbout::TfrmAbout()
     OKButton->setText(tr("OK"));
     setDefaultButton(OKButton);
     tk::bind(OKButton, &QPushButton::clicked, [this] { OKButtonClick(); });
+    // A language with longer texts than English makes the window taller.
+    tk::fitTexts(*this, tk::TextGrowth::Taller);
 }
 
 void TfrmAbout::OKButtonClick()

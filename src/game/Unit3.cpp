@@ -16,6 +16,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Sleep.h"
+#include "toolkit/TextFit.h"
 #include "toolkit/Timer.h"
 
 #include <QKeyEvent>
@@ -53,6 +54,9 @@ TfrmEasy::TfrmEasy()
 
     buildBoard();
     buildScoreBar();
+    // The window keeps its size whatever the language: a longer caption
+    // moves its number right.
+    tk::fitTexts(*this, tk::TextGrowth::Fixed);
     buildMenu();
     m_access = new game::Access(this);
 
