@@ -625,9 +625,9 @@ Naciśnij ESC aby anulować</translation>
         <source>no pair, %Ln point(s)</source>
         <extracomment>Said after the second box of a turn: the two faces differ; then the points now</extracomment>
         <translation>
-            <numerusform>nie para, %Ln punkt</numerusform>
-            <numerusform>nie para, %Ln punkty</numerusform>
-            <numerusform>nie para, %Ln punktów</numerusform>
+            <numerusform>brak pary, %Ln punkt</numerusform>
+            <numerusform>brak pary, %Ln punkty</numerusform>
+            <numerusform>brak pary, %Ln punktów</numerusform>
         </translation>
     </message>
     <message>
