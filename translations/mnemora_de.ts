@@ -349,7 +349,7 @@ Drücken Sie ESC, um abzubrechen</translation>
     <message>
         <source>The sound file &quot;%1&quot; cannot be played: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (one of the other texts here)</extracomment>
-        <translation>Die Sounddatei „%1“ lässt sich nicht abspielen: %2.</translation>
+        <translation>Die Audiodatei „%1“ lässt sich nicht abspielen: %2.</translation>
     </message>
     <message>
         <source>that is a folder, not a file</source>
@@ -441,35 +441,35 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
-        <translation>ihr Kopf ist beschädigt oder abgeschnitten (der Chunk „%1“ gibt %2 Bytes an, mehr als die Datei enthält)</translation>
+        <translation>ihr Header ist beschädigt oder abgeschnitten (der Chunk „%1“ gibt %2 Bytes an, mehr als die Datei enthält)</translation>
     </message>
     <message>
         <source>the file is cut short inside its header</source>
-        <translation>die Datei bricht mitten im Kopf ab</translation>
+        <translation>die Datei bricht mitten im Header ab</translation>
     </message>
     <message>
         <source>its header has too many chunks before the sound (more than %1)</source>
-        <translation>ihr Kopf hat zu viele Chunks vor dem Klang (mehr als %1)</translation>
+        <translation>ihr Header hat zu viele Chunks vor dem Ton (mehr als %1)</translation>
     </message>
     <message>
         <source>it does not describe its sound format, and holds no sound (it has neither a &quot;fmt &quot; nor a &quot;data&quot; chunk)</source>
-        <translation>sie beschreibt ihr Klangformat nicht und enthält keinen Klang (sie hat weder einen „fmt “- noch einen „data“-Chunk)</translation>
+        <translation>sie beschreibt ihr Audioformat nicht und enthält keinen Ton (sie hat weder einen „fmt “- noch einen „data“-Chunk)</translation>
     </message>
     <message>
         <source>it does not describe its sound format (no &quot;fmt &quot; chunk before the sound data)</source>
-        <translation>sie beschreibt ihr Klangformat nicht (kein „fmt “-Chunk vor den Klangdaten)</translation>
+        <translation>sie beschreibt ihr Audioformat nicht (kein „fmt “-Chunk vor den Audiodaten)</translation>
     </message>
     <message>
         <source>its header is damaged (it describes its sound format twice)</source>
-        <translation>ihr Kopf ist beschädigt (er beschreibt das Klangformat zweimal)</translation>
+        <translation>ihr Header ist beschädigt (er beschreibt das Audioformat zweimal)</translation>
     </message>
     <message>
         <source>its sound format description is incomplete</source>
-        <translation>die Beschreibung ihres Klangformats ist unvollständig</translation>
+        <translation>die Beschreibung ihres Audioformats ist unvollständig</translation>
     </message>
     <message>
         <source>its sound has no channels</source>
-        <translation>ihr Klang hat keine Kanäle</translation>
+        <translation>ihr Ton hat keine Kanäle</translation>
     </message>
     <message>
         <source>its sample rate is zero</source>
@@ -477,15 +477,15 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>it holds no sound (it has no &quot;data&quot; chunk)</source>
-        <translation>sie enthält keinen Klang (sie hat keinen „data“-Chunk)</translation>
+        <translation>sie enthält keinen Ton (sie hat keinen „data“-Chunk)</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
-        <translation>ihr Klang ist in einem Format gespeichert, das der Player nicht abspielen kann (%1)</translation>
+        <translation>ihr Ton ist in einem Format gespeichert, das der Player nicht abspielen kann (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
-        <translation>die Beschreibung ihres Klangformats ist beschädigt (%1; libsndfile meldet: %2)</translation>
+        <translation>die Beschreibung ihres Audioformats ist beschädigt (%1; libsndfile meldet: %2)</translation>
     </message>
     <message>
         <source>no file name was given</source>
@@ -497,19 +497,19 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
-        <translation>sie ist keine WAV-Sounddatei, sondern %1; der Player spielt nur WAV-Dateien ab</translation>
+        <translation>sie ist keine WAV-Audiodatei, sondern %1; der Player spielt nur WAV-Dateien ab</translation>
     </message>
     <message>
         <source>it is a RIFF file, but it holds no WAV sound</source>
-        <translation>sie ist eine RIFF-Datei, enthält aber keinen WAV-Klang</translation>
+        <translation>sie ist eine RIFF-Datei, enthält aber keinen WAV-Ton</translation>
     </message>
     <message>
         <source>it is not a WAV sound file</source>
-        <translation>sie ist keine WAV-Sounddatei</translation>
+        <translation>sie ist keine WAV-Audiodatei</translation>
     </message>
     <message>
         <source>its sound has %1 channels; the player plays at most %2</source>
-        <translation>ihr Klang hat %1 Kanäle; der Player spielt höchstens %2 ab</translation>
+        <translation>ihr Ton hat %1 Kanäle; der Player spielt höchstens %2 ab</translation>
     </message>
     <message>
         <source>its sample rate of %1 frames a second is outside what the player plays (%2 to %3)</source>
@@ -517,7 +517,7 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>it holds no sound (its sound data is empty)</source>
-        <translation>sie enthält keinen Klang (ihre Klangdaten sind leer)</translation>
+        <translation>sie enthält keinen Ton (ihre Audiodaten sind leer)</translation>
     </message>
 </context>
 <context>
