@@ -138,7 +138,7 @@ Presiona ESC para cancelar</translation>
     <message>
         <source>F1 deals. The arrow keys move between the boxes, Space opens one, S says the score, F3 goes back.</source>
         <extracomment>Read out by a screen reader: the keys are F1, the arrow keys, Space, S and F3</extracomment>
-        <translation>F1 reparte. Las flechas mueven entre las casillas, Espacio destapa una, S dice la puntuación y F3 vuelve atrás.</translation>
+        <translation>F1 reparte. Con las flechas te mueves entre las casillas, Espacio destapa una, S dice la puntuación y F3 vuelve atrás.</translation>
     </message>
     <message>
         <source>Points:</source>
@@ -285,7 +285,7 @@ Presiona ESC para cancelar</translation>
     <message>
         <source>F1 starts a game. In the game, F1 deals, the arrow keys move between the boxes, Space opens one, S says the score.</source>
         <extracomment>Read out by a screen reader: the keys are F1, the arrow keys, Space and S</extracomment>
-        <translation>F1 empieza una partida. En la partida, F1 reparte, las flechas mueven entre las casillas, Espacio destapa una y S dice la puntuación.</translation>
+        <translation>F1 empieza una partida. En la partida, F1 reparte, con las flechas te mueves entre las casillas, Espacio destapa una y S dice la puntuación.</translation>
     </message>
     <message>
         <source>&amp;Game</source>

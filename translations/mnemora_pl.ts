@@ -377,7 +377,7 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>to dowiązanie symboliczne do „%1”, który nie istnieje</translation>
+        <translation>to dowiązanie symboliczne do „%1”, a taki plik nie istnieje</translation>
     </message>
     <message>
         <source>there is no file of that name</source>

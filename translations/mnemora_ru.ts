@@ -377,7 +377,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>это символическая ссылка на «%1», которого не существует</translation>
+        <translation>это символическая ссылка на «%1», но такого файла нет</translation>
     </message>
     <message>
         <source>there is no file of that name</source>
@@ -652,11 +652,11 @@ Press ESC to cancel</source>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and could not connect to the X display &quot;%1&quot;.</source>
         <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;)</extracomment>
-        <translation>Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к X-дисплею «%1» не удалось.</translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к X-дисплею «%1» не удалось.</translation>
     </message>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and could not connect to the Wayland display.</source>
-        <translation>Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к дисплею Wayland не удалось.</translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к дисплею Wayland не удалось.</translation>
     </message>
     <message>
         <source>Mnemora cannot show its windows: %1</source>
@@ -675,7 +675,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and none was found.</source>
-        <translation>Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но его не нашлось.</translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но его не нашлось.</translation>
     </message>
 </context>
 </TS>
