@@ -377,6 +377,7 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>das ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>eine FLAC-Datei</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>Formatcode 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>ihr Header ist beschädigt oder abgeschnitten (der Chunk „%1“ gibt %2 Bytes an, mehr als die Datei enthält)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>ihr Ton ist in einem Format gespeichert, das der Player nicht abspielen kann (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>die Beschreibung ihres Audioformats ist beschädigt (%1; libsndfile meldet: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Drücken Sie ESC, um abzubrechen</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>sie ist keine WAV-Audiodatei, sondern %1; der Player spielt nur WAV-Dateien ab</translation>
     </message>
     <message>

@@ -377,6 +377,7 @@ Presiona ESC para cancelar</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>es un enlace simbólico a &quot;%1&quot;, que no existe</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Presiona ESC para cancelar</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>no se puede leer el archivo (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>un archivo FLAC</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Presiona ESC para cancelar</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>código de formato 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>su cabecera está dañada o cortada (el bloque &quot;%1&quot; indica %2 bytes, más de los que tiene el archivo)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Presiona ESC para cancelar</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>su sonido está guardado en un formato que el reproductor no puede reproducir (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>la descripción del formato del sonido está dañada (%1; libsndfile dice: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Presiona ESC para cancelar</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>no es un archivo de sonido WAV, sino %1; el reproductor solo reproduce archivos WAV</translation>
     </message>
     <message>

@@ -377,6 +377,7 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>c’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>le fichier ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>un fichier FLAC</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>code de format 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>son en-tête est abîmé ou tronqué (le bloc «&#xa0;%1&#xa0;» annonce %2 octets, plus que n’en contient le fichier)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>son son est enregistré dans un format que le lecteur ne sait pas lire (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>la description de son format de son est abîmée (%1&#xa0;; libsndfile indique&#xa0;: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>ce n’est pas un fichier son WAV mais %1&#xa0;; le lecteur ne lit que les fichiers WAV</translation>
     </message>
     <message>

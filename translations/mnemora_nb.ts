@@ -377,6 +377,7 @@ Trykk Esc for å avbryte</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>det er en symbolsk lenke til «%1», som ikke finnes</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Trykk Esc for å avbryte</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>filen kan ikke leses (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>en FLAC-fil</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Trykk Esc for å avbryte</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>formatkode 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>hodet er skadet eller avkortet (blokken «%1» oppgir %2 byte, mer enn filen inneholder)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Trykk Esc for å avbryte</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>lyden er lagret i et format spilleren ikke kan spille av (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>beskrivelsen av lydformatet er skadet (%1; libsndfile sier: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Trykk Esc for å avbryte</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>den er ikke en WAV-lydfil, men %1; spilleren spiller bare av WAV-filer</translation>
     </message>
     <message>

@@ -377,6 +377,7 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>to dowiązanie symboliczne do „%1”, a taki plik nie istnieje</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>nie można odczytać pliku (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>plik FLAC</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>kod formatu 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>nagłówek jest uszkodzony lub ucięty (blok „%1” deklaruje rozmiar w bajtach: %2, więcej, niż zawiera plik)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>dźwięk jest zapisany w formacie, którego odtwarzacz nie obsługuje (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>opis formatu dźwięku jest uszkodzony (%1; libsndfile zgłasza: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Naciśnij ESC aby anulować</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>to nie jest plik dźwiękowy WAV, lecz %1; odtwarzacz odtwarza tylko pliki WAV</translation>
     </message>
     <message>

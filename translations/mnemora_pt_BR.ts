@@ -377,6 +377,7 @@ Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>é um link simbólico para &quot;%1&quot;, que não existe</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>não é possível ler o arquivo (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>um arquivo FLAC</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>código de formato 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>o cabeçalho está danificado ou cortado (o bloco &quot;%1&quot; declara %2 bytes, mais do que o arquivo tem)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>o som está gravado num formato que o reprodutor não consegue tocar (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>a descrição do formato do som está danificada (%1; libsndfile diz: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>não é um arquivo de som WAV, e sim %1; o reprodutor só toca arquivos WAV</translation>
     </message>
     <message>

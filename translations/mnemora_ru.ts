@@ -377,6 +377,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <extracomment>%1 is where the link leads</extracomment>
         <translation>это символическая ссылка на «%1», но такого файла нет</translation>
     </message>
     <message>
@@ -385,10 +386,12 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
         <translation>файл не читается (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
+        <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
         <translation>файл FLAC</translation>
     </message>
     <message>
@@ -437,10 +440,12 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>format code 0x%1</source>
+        <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
         <translation>код формата 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
+        <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
         <translation>заголовок повреждён или обрезан (размер блока «%1» в байтах — %2, больше, чем есть в файле)</translation>
     </message>
     <message>
@@ -481,10 +486,12 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
+        <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
         <translation>звук записан в формате, который проигрыватель не воспроизводит (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
+        <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
         <translation>описание формата звука повреждено (%1; libsndfile сообщает: %2)</translation>
     </message>
     <message>
@@ -497,6 +504,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
+        <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
         <translation>это не звуковой файл WAV, а %1; проигрыватель воспроизводит только файлы WAV</translation>
     </message>
     <message>

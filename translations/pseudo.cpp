@@ -85,6 +85,86 @@ QString pseudo(const QString& text)
         + QLatin1Char(']');
 }
 
+// What the reader is in: the message's English text, and its plural
+// forms where English has them.
+struct Message {
+    QString source;
+    QStringList forms;
+    bool numerus = false;
+    bool inTranslation = false;
+};
+
+void writeTranslation(QXmlStreamWriter& writer, Message& m)
+{
+    m.inTranslation = false;
+    writer.writeStartElement(QStringLiteral("translation"));
+    if (m.numerus) {
+        // English's own forms where it has them, else the source twice.
+        if (m.forms.isEmpty() || m.forms.contains(QString()))
+            m.forms = {m.source, m.source};
+        for (const QString& form : m.forms)
+            writer.writeTextElement(QStringLiteral("numerusform"), pseudo(form));
+    } else {
+        writer.writeCharacters(pseudo(m.source));
+    }
+    writer.writeEndElement();
+}
+
+void startElement(QXmlStreamReader& reader, QXmlStreamWriter& writer, Message& m)
+{
+    const auto name = reader.name();
+    if (name == QLatin1String("source")) {
+        m.source = reader.readElementText();
+        writer.writeTextElement(QStringLiteral("source"), m.source);
+    } else if (name == QLatin1String("translation")) {
+        m.inTranslation = true;
+    } else if (m.inTranslation && name == QLatin1String("numerusform")) {
+        m.forms.append(reader.readElementText());
+    } else if (name == QLatin1String("TS")) {
+        writer.writeStartElement(QStringLiteral("TS"));
+        writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+        // English's plural rules: one form for 1, one for the rest.
+        writer.writeAttribute(QStringLiteral("language"), QStringLiteral("en"));
+    } else {
+        if (name == QLatin1String("message")) {
+            m = {};
+            m.numerus = reader.attributes().value(QLatin1String("numerus")) == u"yes";
+        }
+        writer.writeStartElement(name.toString());
+        writer.writeAttributes(reader.attributes());
+    }
+}
+
+// Writes the pseudo-language's catalogue made from the English one;
+// returns what went wrong, if anything did.
+QString convert(QIODevice& in, QIODevice& out)
+{
+    QXmlStreamReader reader(&in);
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    Message m;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument: writer.writeStartDocument(); break;
+        case QXmlStreamReader::DTD: writer.writeDTD(QStringLiteral("<!DOCTYPE TS>")); break;
+        case QXmlStreamReader::StartElement: startElement(reader, writer, m); break;
+        case QXmlStreamReader::EndElement:
+            if (reader.name() == QLatin1String("translation"))
+                writeTranslation(writer, m);
+            else if (!m.inTranslation)
+                writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace() && !m.inTranslation)
+                writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::EndDocument: writer.writeEndDocument(); break;
+        default: break;
+        }
+    }
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,75 +179,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mnemora-pseudo: cannot read %s or write %s\n", argv[1], argv[2]);
         return 1;
     }
-    QXmlStreamReader reader(&in);
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(true);
-    QString source;
-    QStringList forms;
-    bool numerus = false;
-    bool inTranslation = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const auto name = reader.name();
-            if (name == QLatin1String("source")) {
-                source = reader.readElementText();
-                writer.writeTextElement(QStringLiteral("source"), source);
-                continue;
-            }
-            if (name == QLatin1String("message")) {
-                numerus =
-                    reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-                forms.clear();
-            }
-            if (name == QLatin1String("translation")) {
-                // English's own forms where it has them (plurals), else the
-                // source.
-                inTranslation = true;
-                continue;
-            }
-            if (inTranslation && name == QLatin1String("numerusform")) {
-                forms.append(reader.readElementText());
-                continue;
-            }
-            if (name == QLatin1String("TS")) {
-                writer.writeStartElement(QStringLiteral("TS"));
-                writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
-                // English's plural rules: one form for 1, one for the rest.
-                writer.writeAttribute(QStringLiteral("language"), QStringLiteral("en"));
-                continue;
-            }
-            writer.writeStartElement(name.toString());
-            writer.writeAttributes(reader.attributes());
-        } else if (reader.isEndElement()) {
-            if (reader.name() == QLatin1String("translation")) {
-                inTranslation = false;
-                writer.writeStartElement(QStringLiteral("translation"));
-                if (numerus) {
-                    if (forms.isEmpty() || forms.contains(QString()))
-                        forms = {source, source};
-                    for (const QString& form : forms)
-                        writer.writeTextElement(QStringLiteral("numerusform"), pseudo(form));
-                } else {
-                    writer.writeCharacters(pseudo(source));
-                }
-                writer.writeEndElement();
-                continue;
-            }
-            if (!inTranslation)
-                writer.writeEndElement();
-        } else if (reader.isCharacters() && !reader.isWhitespace() && !inTranslation) {
-            writer.writeCharacters(reader.text().toString());
-        } else if (reader.isStartDocument()) {
-            writer.writeStartDocument();
-        } else if (reader.isDTD()) {
-            writer.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
-        } else if (reader.isEndDocument()) {
-            writer.writeEndDocument();
-        }
-    }
-    if (reader.hasError()) {
-        std::fprintf(stderr, "mnemora-pseudo: %s: %s\n", argv[1], qPrintable(reader.errorString()));
+    if (const QString error = convert(in, out); !error.isEmpty()) {
+        std::fprintf(stderr, "mnemora-pseudo: %s: %s\n", argv[1], qPrintable(error));
         return 1;
     }
     return 0;

@@ -76,10 +76,12 @@ void checkRegularFile(const QString& name, const QByteArray& path)
         fail(name, SoundFile::tr("it is a symbolic link that leads round in a loop"));
     if (error == ENOENT && isLink)
         fail(name,
+             //: %1 is where the link leads
              SoundFile::tr("it is a symbolic link to \"%1\", which does not exist")
                  .arg(QFile::symLinkTarget(QFile::decodeName(path))));
     if (error == ENOENT)
         fail(name, SoundFile::tr("there is no file of that name"));
+    //: %1 is the system's reason ("Permission denied")
     fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(error)));
 }
 
@@ -113,6 +115,7 @@ quint32 le32(const char* p)
 QString containerName(int major)
 {
     switch (major) {
+    //: The kinds of file: each stands for %1 in "it is not a WAV sound file but %1"
     case SF_FORMAT_FLAC: return SoundFile::tr("a FLAC file");
     case SF_FORMAT_OGG: return SoundFile::tr("an Ogg file");
     case SF_FORMAT_MPEG: return SoundFile::tr("an MP3 file");
@@ -142,6 +145,7 @@ QString encodingName(quint16 code)
     case 0x0031: return QStringLiteral("GSM 6.10");
     case 0x0050: return SoundFile::tr("MPEG compression");
     case 0x0055: return SoundFile::tr("MP3 compression");
+    //: An encoding the program has no name for; %1 is its number in hexadecimal
     default: return SoundFile::tr("format code 0x%1").arg(code, 4, 16, QLatin1Char('0'));
     }
 }
@@ -236,6 +240,7 @@ QString refusedWavReason(int fd, qint64 size, const QString& library)
 {
     const WavOutline w = outline(fd, size);
     if (!w.oversized.isEmpty())
+        //: %1 is the chunk's four-letter name, %2 a number of bytes
         return SoundFile::tr("its header is damaged or cut short (the \"%1\" chunk claims "
                              "%2 bytes, more than the file holds)")
             .arg(w.oversized, QString::number(w.oversize));
@@ -262,8 +267,10 @@ QString refusedWavReason(int fd, qint64 size, const QString& library)
     if (!w.hasData)
         return SoundFile::tr("it holds no sound (it has no \"data\" chunk)");
     if (!decodable(w.code))
+        //: %1 is the encoding's name ("MPEG compression")
         return SoundFile::tr("its sound is stored in a format the player cannot play (%1)")
             .arg(encodingName(w.code));
+    //: %1 is the encoding's name, %2 what libsndfile said (in English)
     return SoundFile::tr("its sound format description is damaged (%1; libsndfile says: %2)")
         .arg(encodingName(w.code), library);
 }
@@ -311,9 +318,11 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
     // check; once open, it is checked again.
     Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
+        //: %1 is the system's reason ("Permission denied")
         fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     struct stat st = {};
     if (::fstat(fd.get(), &st) != 0)
+        //: %1 is the system's reason ("Permission denied")
         fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))
         fail(name, notRegularReason(st.st_mode));
@@ -325,6 +334,7 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
     std::array<char, 12> head = {};
     const qint64 headSize = std::min<qint64>(size, 12);
     if (!readAt(fd.get(), 0, head.data(), headSize))
+        //: %1 is the system's reason ("Permission denied")
         fail(name, SoundFile::tr("the file cannot be read (%1)").arg(systemError(errno)));
     const bool riff = std::memcmp(head.data(), "RIFF", size_t(std::min<qint64>(4, headSize))) == 0
         || std::memcmp(head.data(), "RF64", size_t(std::min<qint64>(4, headSize))) == 0;
@@ -341,6 +351,7 @@ std::unique_ptr<SoundFile> SoundFile::open(const QString& fileName)
             sf_close(file);
         if (file && !wav)
             fail(name,
+                 //: %1 is the kind of file ("a FLAC file")
                  SoundFile::tr("it is not a WAV sound file but %1; the player plays "
                                "WAV files only")
                      .arg(containerName(major)));

@@ -37,16 +37,6 @@ QString languageOf(const QString& name)
     return name.section(QLatin1Char('_'), 0, 0);
 }
 
-QLocale localeOf(const QString& name, const QString& fallback)
-{
-    QLocale locale(name);
-    // Numbers as the design writes them where it is kept (no separator
-    // between thousands: the score's 1234 seconds).
-    if (name == fallback)
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 void uninstall()
 {
     Chosen& c = chosen();
@@ -78,7 +68,8 @@ bool load(const QString& name)
     c.name = name;
     c.ours = std::move(ours);
     c.qt = std::move(qt);
-    QLocale::setDefault(localeOf(name, c.fallback));
+    // Numbers the language's way: "1 234 sekunder", "1,234 seconds".
+    QLocale::setDefault(QLocale(name));
     install();
     return true;
 }
@@ -91,7 +82,7 @@ QString match(const QStringList& wanted, const QStringList& offered)
         want.replace(QLatin1Char('-'), QLatin1Char('_'));
         // "de_Latn_DE": the script says nothing the catalogues tell apart.
         const QStringList parts = want.split(QLatin1Char('_'));
-        const QString language = parts.value(0);
+        QString language = parts.value(0);
         const QString region = parts.size() > 1 ? parts.last() : QString();
         if (!region.isEmpty() && offered.contains(language + QLatin1Char('_') + region))
             return language + QLatin1Char('_') + region;
