@@ -6,83 +6,84 @@
     <message>
         <source>%1 and in %2</source>
         <extracomment>Folders the music was looked for in: &quot;%1 and in %2&quot;, %2 being one more folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и в %2</translation>
     </message>
     <message>
         <source>there is no file of that name; the music was looked for in %1</source>
         <extracomment>%1 is the folders, each in quotes (&quot;/usr/games&quot; and in &quot;/usr/share/mnemora&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файла с таким именем нет; музыку искали в %1</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Основные цвета</translation>
     </message>
     <message>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пользовательские цвета</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить к пользовательским цветам</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Взять цвет с экрана</translation>
     </message>
     <message>
         <source>Cursor at %1, %2
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор в %1, %2
+Нажмите ESC для отмены</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тон:</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нас:</translation>
     </message>
     <message>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ярк:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Красный:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зелёный:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;иний:</translation>
     </message>
     <message>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Альфа-канал:</translation>
     </message>
     <message>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML:</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -90,41 +91,41 @@ Press ESC to cancel</source>
     <message>
         <source>About Mnemora</source>
         <extracomment>The about window&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе Mnemora</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Copyright © %1 the Mnemora project</source>
         <extracomment>%1 is the year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 проект Mnemora</translation>
     </message>
     <message>
         <source>Most of the pictures were drawn by the Mnemora Art Generator, a tool of the Mnemora project.</source>
         <extracomment>&quot;Mnemora Art Generator&quot; is a name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Почти все картинки нарисовал Mnemora Art Generator, инструмент проекта Mnemora.</translation>
     </message>
     <message>
         <source>Icon and logo: the Mnemora project</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок и логотип: проект Mnemora</translation>
     </message>
     <message>
         <source>Music made with Mnemora Synth</source>
         <extracomment>&quot;Mnemora Synth&quot; is a name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Музыка создана в Mnemora Synth</translation>
     </message>
     <message>
         <source>Mnemora Synth logo</source>
         <extracomment>A picture&apos;s name for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Логотип Mnemora Synth</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that closes the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -132,62 +133,62 @@ Press ESC to cancel</source>
     <message>
         <source>Mnemora - Small</source>
         <extracomment>The game window&apos;s caption: the game, then the board size (the menu&apos;s &quot;Small&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mnemora - Малое поле</translation>
     </message>
     <message>
         <source>F1 deals. The arrow keys move between the boxes, Space opens one, S says the score, F3 goes back.</source>
         <extracomment>Read out by a screen reader: the keys are F1, the arrow keys, Space, S and F3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1 раздаёт клетки. Стрелки переходят между клетками, пробел открывает клетку, S называет счёт, F3 возвращает назад.</translation>
     </message>
     <message>
         <source>Points:</source>
         <extracomment>Score bar: the caption of the points, which stand right of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очки:</translation>
     </message>
     <message>
         <source>Time:</source>
         <extracomment>Score bar: the caption of the seconds played</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Attempt:</source>
         <extracomment>Score bar: the caption of the number of failed attempts (turns without a pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки:</translation>
     </message>
     <message>
         <source>&amp;Game</source>
         <extracomment>Menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
         <extracomment>Deals a new game on this board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <extracomment>Closes the game window and goes back to the title window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На&amp;зад</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Color</source>
         <extracomment>Opens the colour picker for the board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Цвет</translation>
     </message>
     <message>
         <source>&amp;Music</source>
         <extracomment>Switches the background music on and off (a check mark)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Музыка</translation>
     </message>
     <message>
         <source>Congratulations! You did it!</source>
         <extracomment>The message once every box is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поздравляем! У тебя получилось!</translation>
     </message>
 </context>
 <context>
@@ -195,88 +196,88 @@ Press ESC to cancel</source>
     <message>
         <source>Help</source>
         <extracomment>The help window&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Controlling the Game:</source>
         <extracomment>Heading of the keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Управление:</translation>
     </message>
     <message>
         <source>Titlescreen: </source>
         <extracomment>Row head: the keys of the title window (the design ends it with a space)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заставка: </translation>
     </message>
     <message>
         <source>F1 - Enter a new game with 30 pieces</source>
         <extracomment>The key F1 in the title window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1 - Открыть новую игру с 30 клетками</translation>
     </message>
     <message>
         <source>Playscreen:</source>
         <extracomment>Row head: the keys of the game window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра:</translation>
     </message>
     <message>
         <source>F1 - Start a new game</source>
         <extracomment>The key F1 in the game window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1 - Начать новую игру</translation>
     </message>
     <message>
         <source>F3 - Go back to titlescreen</source>
         <extracomment>The key F3 in the game window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F3 - Вернуться к заставке</translation>
     </message>
     <message>
         <source>The game can also be controlled using the menu on top of every window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрой можно управлять и через меню вверху каждого окна.</translation>
     </message>
     <message>
         <source>You can choose colors and motifs on the pieces in the &quot;Options&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>В меню «Настройки» можно выбрать цвет и картинки клеток.</translation>
     </message>
     <message>
         <source>How To Play:</source>
         <extracomment>Heading of the rules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как играть:</translation>
     </message>
     <message>
         <source>The object of the game is to open two similar boxes in a turn in order to make them stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель игры — открыть за один ход две одинаковые клетки, чтобы они остались открытыми.</translation>
     </message>
     <message>
         <source>Once all the boxes are open, the game is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда все клетки открыты, игра окончена.</translation>
     </message>
     <message>
         <source>Open a box by clicking on it with the left mouse button. The box will stay open until you click another</source>
         <extracomment>First of three lines of one paragraph, broken by hand: each line is a text of its own; a line too long for the window wraps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открой клетку, щёлкнув по ней левой кнопкой мыши. Клетка останется открытой, пока ты не</translation>
     </message>
     <message>
         <source>box. If the contents of the two boxes match each other they will remain open until the game is won,</source>
         <extracomment>Second of three lines of one paragraph, broken by hand (it continues the line before)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>щёлкнешь по другой. Если в двух клетках одно и то же, они останутся открытыми до победы</translation>
     </message>
     <message>
         <source>or you quit the current game. Else the boxes will stay open for a few seconds allowing you to memorize them.</source>
         <extracomment>Last of three lines of one paragraph, broken by hand (it continues the line before)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>или пока ты не выйдешь из игры. Иначе клетки будут открыты несколько секунд, чтобы их можно было запомнить.</translation>
     </message>
     <message>
         <source>You will se how many attempts you have had and the time you have used.</source>
         <extracomment>&quot;se&quot; is an old misspelling of &quot;see&quot;, kept in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видно, сколько было ошибок и сколько прошло времени.</translation>
     </message>
     <message>
         <source>It is however no limitations to how many wrong guesses you can have. Neither is there any timelimit.</source>
         <extracomment>Its clumsy English is kept as the game has always shown it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Но число ошибок не ограничено. Ограничения по времени тоже нет.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that closes the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -284,63 +285,63 @@ Press ESC to cancel</source>
     <message>
         <source>F1 starts a game. In the game, F1 deals, the arrow keys move between the boxes, Space opens one, S says the score.</source>
         <extracomment>Read out by a screen reader: the keys are F1, the arrow keys, Space and S</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1 начинает игру. В игре F1 раздаёт клетки, стрелки переходят между клетками, пробел открывает клетку, S называет счёт.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
         <extracomment>Menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
         <extracomment>Submenu of Game: the kinds of game there are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Small</source>
         <comment>board size</comment>
         <extracomment>The only kind of new game: a small board of 30 boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Малое поле</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
         <extracomment>Submenu of Options: what the boxes show when open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Картинки</translation>
     </message>
     <message>
         <source>Numbers</source>
         <extracomment>The one set of pictures: numerals (no accelerator in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Числа</translation>
     </message>
     <message>
         <source>&amp;Music</source>
         <extracomment>Switches the background music on and off (a check mark)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Музыка</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <extracomment>Menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>command</comment>
         <extracomment>Entry of the Help menu: opens the help window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;About Mnemora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Mnemora</translation>
     </message>
 </context>
 <context>
@@ -348,183 +349,183 @@ Press ESC to cancel</source>
     <message>
         <source>The sound file &quot;%1&quot; cannot be played: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it (one of the other texts here)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой файл «%1» нельзя воспроизвести: %2.</translation>
     </message>
     <message>
         <source>that is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это именованный канал (FIFO), а не файл</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это сокет, а не файл</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это устройство, а не файл</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>it is a symbolic link that leads round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>это символическая ссылка, которая ведёт по кругу</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
         <extracomment>%1 is where the link leads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это символическая ссылка на «%1», но такого файла нет</translation>
     </message>
     <message>
         <source>there is no file of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>файла с таким именем нет</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
         <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл не читается (%1)</translation>
     </message>
     <message>
         <source>a FLAC file</source>
         <extracomment>The kinds of file: each stands for %1 in &quot;it is not a WAV sound file but %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл FLAC</translation>
     </message>
     <message>
         <source>an Ogg file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл Ogg</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл MP3</translation>
     </message>
     <message>
         <source>an AIFF file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл AIFF</translation>
     </message>
     <message>
         <source>an AU file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл AU</translation>
     </message>
     <message>
         <source>a Wave64 file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл Wave64</translation>
     </message>
     <message>
         <source>a CAF file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл CAF</translation>
     </message>
     <message>
         <source>a file of another kind (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>файл другого типа (%1)</translation>
     </message>
     <message>
         <source>a file of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>файл другого типа</translation>
     </message>
     <message>
         <source>floating-point samples</source>
-        <translation type="unfinished"></translation>
+        <translation>отсчёты с плавающей точкой</translation>
     </message>
     <message>
         <source>MPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>сжатие MPEG</translation>
     </message>
     <message>
         <source>MP3 compression</source>
-        <translation type="unfinished"></translation>
+        <translation>сжатие MP3</translation>
     </message>
     <message>
         <source>format code 0x%1</source>
         <extracomment>An encoding the program has no name for; %1 is its number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>код формата 0x%1</translation>
     </message>
     <message>
         <source>its header is damaged or cut short (the &quot;%1&quot; chunk claims %2 bytes, more than the file holds)</source>
         <extracomment>%1 is the chunk&apos;s four-letter name, %2 a number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>заголовок повреждён или обрезан (размер блока «%1» в байтах — %2, больше, чем есть в файле)</translation>
     </message>
     <message>
         <source>the file is cut short inside its header</source>
-        <translation type="unfinished"></translation>
+        <translation>файл обрывается посреди заголовка</translation>
     </message>
     <message>
         <source>its header has too many chunks before the sound (more than %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>в заголовке слишком много блоков перед звуком (больше %1)</translation>
     </message>
     <message>
         <source>it does not describe its sound format, and holds no sound (it has neither a &quot;fmt &quot; nor a &quot;data&quot; chunk)</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет ни описания формата звука, ни самого звука (нет ни блока «fmt », ни блока «data»)</translation>
     </message>
     <message>
         <source>it does not describe its sound format (no &quot;fmt &quot; chunk before the sound data)</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет описания формата звука (нет блока «fmt » перед звуковыми данными)</translation>
     </message>
     <message>
         <source>its header is damaged (it describes its sound format twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок повреждён (формат звука описан дважды)</translation>
     </message>
     <message>
         <source>its sound format description is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>описание формата звука неполное</translation>
     </message>
     <message>
         <source>its sound has no channels</source>
-        <translation type="unfinished"></translation>
+        <translation>у звука нет каналов</translation>
     </message>
     <message>
         <source>its sample rate is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>частота дискретизации равна нулю</translation>
     </message>
     <message>
         <source>it holds no sound (it has no &quot;data&quot; chunk)</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет звука (нет блока «data»)</translation>
     </message>
     <message>
         <source>its sound is stored in a format the player cannot play (%1)</source>
         <extracomment>%1 is the encoding&apos;s name (&quot;MPEG compression&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>звук записан в формате, который проигрыватель не воспроизводит (%1)</translation>
     </message>
     <message>
         <source>its sound format description is damaged (%1; libsndfile says: %2)</source>
         <extracomment>%1 is the encoding&apos;s name, %2 what libsndfile said (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>описание формата звука повреждено (%1; libsndfile сообщает: %2)</translation>
     </message>
     <message>
         <source>no file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>имя файла не указано</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
     <message>
         <source>it is not a WAV sound file but %1; the player plays WAV files only</source>
         <extracomment>%1 is the kind of file (&quot;a FLAC file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это не звуковой файл WAV, а %1; проигрыватель воспроизводит только файлы WAV</translation>
     </message>
     <message>
         <source>it is a RIFF file, but it holds no WAV sound</source>
-        <translation type="unfinished"></translation>
+        <translation>это файл RIFF, но звука WAV в нём нет</translation>
     </message>
     <message>
         <source>it is not a WAV sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не звуковой файл WAV</translation>
     </message>
     <message>
         <source>its sound has %1 channels; the player plays at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>число каналов звука — %1; проигрыватель воспроизводит не больше %2</translation>
     </message>
     <message>
         <source>its sample rate of %1 frames a second is outside what the player plays (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>частота дискретизации %1 Гц вне диапазона проигрывателя (от %2 до %3)</translation>
     </message>
     <message>
         <source>it holds no sound (its sound data is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет звука (звуковые данные пусты)</translation>
     </message>
 </context>
 <context>
@@ -532,116 +533,116 @@ Press ESC to cancel</source>
     <message>
         <source>Box %L1</source>
         <extracomment>A box as a screen reader names it: %1 is its place, 1 to 30</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка %L1</translation>
     </message>
     <message>
         <source>Box %L1: %L2</source>
         <extracomment>An open box as a screen reader names it: %1 is its place, %2 the numeral it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка %L1: %L2</translation>
     </message>
     <message>
         <source>open</source>
         <comment>a box</comment>
         <extracomment>Said of a box: it shows its face</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>открыта</translation>
     </message>
     <message>
         <source>closed</source>
         <comment>a box</comment>
         <extracomment>Said of a box: it hides its face</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>закрыта</translation>
     </message>
     <message>
         <source>Space</source>
         <comment>the key</comment>
         <extracomment>The key that opens a box, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Board</source>
         <extracomment>The screen reader&apos;s name of the 30 boxes together (a table)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>score field</comment>
         <extracomment>A field of the score bar as a screen reader reads it: its caption (&quot;Points:&quot;), then its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>The screen reader&apos;s name of the score bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Счёт</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <comment>score</comment>
         <extracomment>The score as a screen reader says it: points, seconds, attempts (the next three texts)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%Ln point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln очко</numerusform>
+            <numerusform>%Ln очка</numerusform>
+            <numerusform>%Ln очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln секунда</numerusform>
+            <numerusform>%Ln секунды</numerusform>
+            <numerusform>%Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempt(s)</source>
         <extracomment>Failed attempts: turns that found no pair</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ошибка</numerusform>
+            <numerusform>%Ln ошибки</numerusform>
+            <numerusform>%Ln ошибок</numerusform>
         </translation>
     </message>
     <message>
         <source>Last opened: %1</source>
         <extracomment>The board&apos;s description for a screen reader: %1 is a box and its face (&quot;Box 3: 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последней открыта: %1</translation>
     </message>
     <message>
         <source>Last opened: %1, then %2</source>
         <extracomment>The board&apos;s description for a screen reader: the last two boxes opened with their faces (&quot;Box 3: 5&quot;, then &quot;Box 9: 12&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последними открыты: %1, затем %2</translation>
     </message>
     <message>
         <source>New game</source>
         <extracomment>Said when a new game has been dealt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message numerus="yes">
         <source>pair, %Ln point(s)</source>
         <extracomment>Said after the second box of a turn: the two faces match; then the points now</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пара, %Ln очко</numerusform>
+            <numerusform>пара, %Ln очка</numerusform>
+            <numerusform>пара, %Ln очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>no pair, %Ln point(s)</source>
         <extracomment>Said after the second box of a turn: the two faces differ; then the points now</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>не пара, %Ln очко</numerusform>
+            <numerusform>не пара, %Ln очка</numerusform>
+            <numerusform>не пара, %Ln очков</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>said together</comment>
         <extracomment>Two things said one after the other as one message (&quot;12&quot;, &quot;pair, 40 points&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -649,40 +650,40 @@ Press ESC to cancel</source>
     <message>
         <source>Mnemora cannot show its windows: QT_QPA_PLATFORM names the platform &quot;%1&quot;, which is not installed (there are: %2).</source>
         <extracomment>%1 is the name of a Qt platform plugin, %2 those installed (&quot;xcb, wayland&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mnemora не может показать свои окна: QT_QPA_PLATFORM указывает платформу «%1», которая не установлена (есть: %2).</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and could not connect to the X display &quot;%1&quot;.</source>
         <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к X-дисплею «%1» не удалось.</translation>
     </message>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and could not connect to the Wayland display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но подключиться к дисплею Wayland не удалось.</translation>
     </message>
     <message>
         <source>Mnemora cannot show its windows: %1</source>
         <extracomment>%1 is what Qt said when it gave up (in English)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mnemora не может показать свои окна: %1</translation>
     </message>
     <message>
         <source>Mnemora cannot show any text: no font is installed (it is written in &quot;%1&quot;, Debian&apos;s fonts-crosextra-carlito).</source>
         <extracomment>%1 is the font&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mnemora не может показать текст: не установлен ни один шрифт (текст набран шрифтом «%1», пакет Debian fonts-crosextra-carlito).</translation>
     </message>
     <message>
         <source>Mnemora: the font &quot;%1&quot; (Debian&apos;s fonts-crosextra-carlito) is missing; its text is shown in &quot;%2&quot; instead, and some of it may not fit.</source>
         <extracomment>%1 is the missing font&apos;s name, %2 the one shown instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mnemora: шрифт «%1» (пакет Debian fonts-crosextra-carlito) не найден; текст показан шрифтом «%2», и часть его может не поместиться.</translation>
     </message>
     <message>
         <source>Mnemora needs a graphical desktop (X11 or Wayland) to show its windows, and none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе Mnemora нужен графический рабочий стол (X11 или Wayland), чтобы показать свои окна, но его не нашлось.</translation>
     </message>
 </context>
 </TS>

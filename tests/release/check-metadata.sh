@@ -5,20 +5,36 @@
 # Checks a file that a desktop or a distribution reads with the tool that
 # reads it, and fails on any finding:
 #
-#   check-metadata.sh desktop  FILE   desktop-file-validate
-#   check-metadata.sh metainfo FILE   appstreamcli validate --no-net --pedantic
-#   check-metadata.sh manual   FILE   groff -ww -man and man -l
+#   check-metadata.sh desktop  FILE [LINGUAS]   desktop-file-validate
+#   check-metadata.sh metainfo FILE [LINGUAS]   appstreamcli validate --no-net --pedantic
+#   check-metadata.sh manual   FILE             groff -ww -man and man -l
+#
+# Given the LINGUAS of the translations merged into FILE, it also checks
+# that every one of those languages has all its texts in FILE: a language
+# whose file was left out, or a text left untranslated or fuzzy in it,
+# would show English in that language's software centre or menu.
 set -euo pipefail
-source "$(dirname "$0")/common.sh"
-[[ $# == 2 ]] || fail "usage: $0 desktop|metainfo|manual FILE"
-kind=$1 file=$2
+here=$(dirname "$0")
+source "$here/common.sh"
+[[ $# == 2 || ($# == 3 && $1 != manual) ]] || fail "usage: $0 desktop|metainfo FILE [LINGUAS] | manual FILE"
+kind=$1 file=$2 linguas=${3:-}
+languages=()
+if [[ -n $linguas ]]; then
+    read -r -a languages <<<"$(grep -v '^#' "$linguas" | tr '\n' ' ')"
+    (( ${#languages[@]} )) || fail "$linguas names no language"
+fi
 
 case $kind in
 desktop)
     require desktop-file-validate desktop-file-utils
     out=$(desktop-file-validate "$file" 2>&1) || true
     [[ -z $out ]] || fail "desktop-file-validate:"$'\n'"$out"
-    echo "desktop-file-validate: no finding"
+    for language in "${languages[@]}"; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$file" || fail "no $key[$language] in $file"
+        done
+    done
+    echo "desktop-file-validate: no finding; ${#languages[@]} languages besides English"
     ;;
 metainfo)
     require appstreamcli appstream
@@ -39,8 +55,17 @@ metainfo)
     grep -qE '^(Validation was successful|✔ Validation was successful)' <<<"$out" \
         || grep -q 'cid-contains-uppercase-letter' <<<"$out" \
         || fail "appstreamcli said neither success nor a finding:"$'\n'"$out"
+    # As many texts in each language as in English. The developer's name
+    # (a <name> too), the keywords and the release notes stay English.
+    english=$(sed '/<releases>/,$d' "$file" | grep -cE '^ *<(name|summary|p|li|caption)>')
+    english=$((english - 1))
+    for language in "${languages[@]}"; do
+        translated=$(grep -c " xml:lang=\"$language\">" "$file" || true)
+        (( translated == english )) \
+            || fail "$file has $translated texts in $language and $english in English"
+    done
     # Each screenshot is one of the README's, at its size.
-    shots=$(dirname "$file")/../docs/screenshots
+    shots=$here/../../docs/screenshots
     while read -r width height name; do
         size=$(file -b "$shots/$name" 2>/dev/null | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
         [[ $size == "$width $height" ]] \
