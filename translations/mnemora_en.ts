@@ -581,6 +581,7 @@ Press ESC to cancel</source>
     </message>
     <message numerus="yes">
         <source>%Ln point(s)</source>
+        <extracomment>Said as the two boxes of a failed turn close: the points now (the same words as in the spoken score)</extracomment>
         <translation>
             <numerusform>%Ln point</numerusform>
             <numerusform>%Ln points</numerusform>
@@ -624,18 +625,15 @@ Press ESC to cancel</source>
             <numerusform>pair, %Ln points</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>no pair, %Ln point(s)</source>
-        <extracomment>Said after the second box of a turn: the two faces differ; then the points now</extracomment>
-        <translation>
-            <numerusform>no pair, %Ln point</numerusform>
-            <numerusform>no pair, %Ln points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>said together</comment>
         <extracomment>Two things said one after the other as one message (&quot;12&quot;, &quot;pair, 40 points&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <extracomment>Said with the second box of a turn: its face differs from the first</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -582,6 +582,7 @@ Appuyer sur Échap pour annuler</translation>
     </message>
     <message numerus="yes">
         <source>%Ln point(s)</source>
+        <extracomment>Said as the two boxes of a failed turn close: the points now (the same words as in the spoken score)</extracomment>
         <translation>
             <numerusform>%Ln point</numerusform>
             <numerusform>%Ln points</numerusform>
@@ -625,19 +626,16 @@ Appuyer sur Échap pour annuler</translation>
             <numerusform>paire, %Ln points</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>no pair, %Ln point(s)</source>
-        <extracomment>Said after the second box of a turn: the two faces differ; then the points now</extracomment>
-        <translation>
-            <numerusform>pas de paire, %Ln point</numerusform>
-            <numerusform>pas de paire, %Ln points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>said together</comment>
         <extracomment>Two things said one after the other as one message (&quot;12&quot;, &quot;pair, 40 points&quot;)</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <extracomment>Said with the second box of a turn: its face differs from the first</extracomment>
+        <translation>pas de paire</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,7 @@ Press ESC to cancel</source>
     </message>
     <message numerus="yes">
         <source>%Ln point(s)</source>
+        <extracomment>Said as the two boxes of a failed turn close: the points now (the same words as in the spoken score)</extracomment>
         <translation>
             <numerusform>%Ln очко</numerusform>
             <numerusform>%Ln очка</numerusform>
@@ -629,20 +630,16 @@ Press ESC to cancel</source>
             <numerusform>пара, %Ln очков</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>no pair, %Ln point(s)</source>
-        <extracomment>Said after the second box of a turn: the two faces differ; then the points now</extracomment>
-        <translation>
-            <numerusform>не пара, %Ln очко</numerusform>
-            <numerusform>не пара, %Ln очка</numerusform>
-            <numerusform>не пара, %Ln очков</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <comment>said together</comment>
         <extracomment>Two things said one after the other as one message (&quot;12&quot;, &quot;pair, 40 points&quot;)</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no pair</source>
+        <extracomment>Said with the second box of a turn: its face differs from the first</extracomment>
+        <translation>не пара</translation>
     </message>
 </context>
 <context>

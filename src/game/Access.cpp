@@ -426,6 +426,12 @@ void Access::boxShown(int n)
         // message takes the reader's attention right away, and the box's new
         // name then goes unheard.
         say(QLocale().toString(m_form->Image(n)->tag()));
+    // A failed turn is said at once, as a player who sees knows it at once;
+    // its points follow as the boxes close.
+    if (OpenedBox != 0 && OpenedBox != n
+        && m_form->Image(OpenedBox)->tag() != m_form->Image(n)->tag())
+        //: Said with the second box of a turn: its face differs from the first
+        say(tr("no pair"));
     boxChanged(n);
 }
 
@@ -460,8 +466,9 @@ void Access::turnSettled(int first, int second)
         //: Said after the second box of a turn: the two faces match; then the points now
         say(tr("pair, %Ln point(s)", nullptr, Points));
     else
-        //: Said after the second box of a turn: the two faces differ; then the points now
-        say(tr("no pair, %Ln point(s)", nullptr, Points));
+        //: Said as the two boxes of a failed turn close: the points now (the same
+        //: words as in the spoken score)
+        say(tr("%Ln point(s)", nullptr, Points));
 }
 
 // Adds `part` to what is said next, once control is back in an event loop.

@@ -221,9 +221,12 @@ try:
     # "12", "Box 7: 12" or, where Orca says the focused box's new name,
     # "Box 7: 12 button."; the second box of a turn with its result, or the
     # result afterwards, on its own or after the face once more (the last
-    # box, whose new name the end message may cut short).
-    FACE = r"(?:Box (\d+): )?(\d+)(?: (?:push )?button)?(?:, (pair|no pair), (\d+) points)?\.?"
-    RESULT = r"(?:\d+, )?(pair|no pair), (\d+) points\.?"
+    # box, whose new name the end message may cut short). A pair is said
+    # with its points; a failed turn is said at once ("no pair"), and its
+    # points as the boxes close.
+    FACE = r"(?:Box (\d+): )?(\d+)(?: (?:push )?button)?(?:, (pair|no pair))?(?:, (\d+) points)?\.?"
+    RESULT = r"(?:\d+, )?(pair|no pair)(?:, (\d+) points)?\.?"
+    POINTS = r"(\d+) points\.?"
 
     def open_box(n, second):
         """Opens box n with Space; returns its face and, for the second box
@@ -248,7 +251,7 @@ try:
                 fail(f"the first box of a turn said a result: {ear.heard[i][1]}")
             return face, None, i
         if m.group(3):
-            return face, (m.group(3), int(m.group(4))), i
+            return face, (m.group(3), int(m.group(4)) if m.group(4) else None), i
         return face, None, i
 
     while len(matched) < 30:
@@ -279,15 +282,20 @@ try:
         expected = ("pair" if is_pair else "no pair", points)
 
         where_am_i = None
-        if not is_pair and result is None and not where_am_i_checked:
+        if not is_pair and not where_am_i_checked:
             # The face has been said and the boxes still show: Orca's
             # where-am-I, pressed now, waits out the pause and must open
             # nothing.
             where_am_i = key("KP_Enter")
+        result_index = face_index
         if result is None:
-            _, _, m = ear.wait(f"the result of the turn of boxes {first} and {second}",
-                               RESULT, face_index + 1, 10)
-            result = (m.group(1), int(m.group(2)))
+            result_index, _, m = ear.wait(f"the result of the turn of boxes {first} and {second}",
+                                          RESULT, face_index + 1, 10)
+            result = (m.group(1), int(m.group(2)) if m.group(2) else None)
+        if not is_pair and result == ("no pair", None):
+            _, _, m = ear.wait(f"the points as boxes {first} and {second} close",
+                               POINTS, result_index + 1, 10)
+            result = ("no pair", int(m.group(1)))
         if result != expected:
             fail(f"the turn of boxes {first} ({known[first]}) and {second} ({face}) "
                  f"said {result}, expected {expected}")

@@ -198,8 +198,8 @@ private slots:
         click(other);
         m_clock->duringSleep = {};
         QCOMPARE(duringThePause,
-                 QStringList{QStringLiteral("Box %1: %2").arg(other).arg(faceOther)});
-        QCOMPARE(reader.said(), QStringList{"no pair, 0 points"});
+                 QStringList{QStringLiteral("Box %1: %2, no pair").arg(other).arg(faceOther)});
+        QCOMPARE(reader.said(), QStringList{"0 points"});
 
         click(1); // the box with the focus, clicked
         QCOMPARE(reader.said(), focusedFace1);
