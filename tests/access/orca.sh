@@ -9,7 +9,11 @@
 # orca_player.py types the keys and listens to what Orca says, read from
 # Orca's debug log.
 #
-#   orca.sh PROGRAM OUTPUT_DIR
+#   orca.sh PROGRAM OUTPUT_DIR [LOCALE CATALOGUE]
+#
+# With LOCALE (de_DE.UTF-8) the program runs as on a desktop in that
+# language (LANG alone), and Orca speaks with eSpeak NG's voice for it; the
+# player then hears the program's words as CATALOGUE gives them.
 #
 # Exit code 77 (a skip) only where Orca cannot start on this machine.
 set -euo pipefail
@@ -98,6 +102,19 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-level=e
 pids+=($!)
 poll test -S "$XDG_RUNTIME_DIR/pulse/native" || { cat "$out/pulse.log" >&2; skip "PulseAudio does not start here"; }
 
+# In another language, the desktop's locale is that language's (LANG
+# alone), which Orca takes its voice from; its own words stay English
+# (LC_MESSAGES), as the player expects them. The locale is compiled for
+# this run (speech-dispatcher refuses to start in one the C library lacks).
+if [[ -n ${3:-} ]]; then
+    command -v localedef >/dev/null || fail "localedef is missing: install the package locales"
+    mkdir -p "$HOME/locale"
+    localedef -i "${3%%.*}" -f "${3#*.}" "$HOME/locale/$3" 2>"$out/localedef.log" \
+        || { cat "$out/localedef.log" >&2; fail "the locale $3 cannot be made: install the package locales"; }
+    unset LANGUAGE LC_ALL
+    export LOCPATH=$HOME/locale LANG=$3 LC_MESSAGES=C.UTF-8
+fi
+
 # Orca, which starts speech-dispatcher itself; it is up once it has said so.
 "$python" "$here/run_orca.py" -u "$HOME/orca" --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
 orca_pid=$!
@@ -112,4 +129,8 @@ echo "Orca $(orca --version 2>/dev/null | head -n 1) speaks"
 
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ -n ${3:-} ]]; then
+    unset LC_MESSAGES
+    export MNEMORA_ORCA_CATALOGUE=$4
+fi
 "$python" "$here/orca_player.py" "$program" "$out"

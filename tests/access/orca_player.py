@@ -27,6 +27,46 @@ log_path = os.path.join(out, "orca-debug.log")
 transcript = open(os.path.join(out, "transcript.txt"), "w")
 started = time.time()
 
+# The program's words, as the player hears them: English, or those of the
+# catalogue in MNEMORA_ORCA_CATALOGUE (the program then runs in LANG's
+# language). Orca's own words (roles, "Screen reader on") stay English.
+def heard_words():
+    words = {"caption": "Mnemora - Small", "new game": "New game", "box": "Box",
+             "pair": "pair", "no pair": "no pair", "points": "points?",
+             "seconds": "seconds?", "attempts": "attempts?",
+             "end": "Congratulations! You did it!"}
+    path = os.environ.get("MNEMORA_ORCA_CATALOGUE")
+    if not path:
+        return {k: v if k in ("points", "seconds", "attempts") else re.escape(v)
+                for k, v in words.items()}
+    import xml.etree.ElementTree as ET
+    found = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            forms = [f.text for f in message.iter("numerusform")] \
+                or [message.findtext("translation")]
+            found[(context.findtext("name"), message.findtext("source"))] = forms
+
+    def one(context, source):
+        return re.escape(found[(context, source)][0])
+
+    def counted(source):
+        """The words after the count, in any of their plural forms."""
+        forms = found[("game::Access", source)]
+        return "(?:" + "|".join(re.escape(f.split("%Ln", 1)[1].strip()) for f in forms) + ")"
+
+    return {"caption": one("TfrmEasy", "Mnemora - Small"),
+            "new game": one("game::Access", "New game"),
+            "box": re.escape(found[("game::Access", "Box %L1")][0].split("%L1")[0].strip()),
+            "pair": re.escape(found[("game::Access", "pair, %Ln point(s)")][0].split(",")[0]),
+            "no pair": one("game::Access", "no pair"),
+            "points": counted("%Ln point(s)"), "seconds": counted("%Ln second(s)"),
+            "attempts": counted("%Ln attempt(s)"),
+            "end": one("TfrmEasy", "Congratulations! You did it!")}
+
+
+W = heard_words()
+
 # The longest a face may take to be spoken after its key. On a quiet
 # machine Orca says it within about 0.3 s, and the figures are reported at
 # the end; the limit leaves room for a machine loaded with other work, where
@@ -190,12 +230,12 @@ try:
 
     # F1 opens the game window; F1 there deals.
     at, mark = key("F1")
-    window = wait_window("^Mnemora - Small$")
+    window = wait_window("^" + W["caption"] + "$")
     wait_active(window)
-    ear.wait("the game window", r"Mnemora - Small frame\b.*", mark, 30)
+    ear.wait("the game window", W["caption"] + r" frame\b.*", mark, 30)
     at, mark = key("F1")
-    ear.wait("the new deal", r"New game\.?", mark)
-    ear.wait("the focus on box 1", r"Box 1\b.*", mark)
+    ear.wait("the new deal", W["new game"] + r"\.?", mark)
+    ear.wait("the focus on box 1", W["box"] + r" 1\b.*", mark)
 
     pos = 1
     last_open = 0  # the mark of the key that opened the latest box
@@ -216,7 +256,7 @@ try:
             else:
                 name, pos = ("Down", pos + 6) if tr > r else ("Up", pos - 6)
             at, mark = key(name)
-            ear.wait(f"the focus moving to box {pos}", rf"Box {pos}\b.*", mark)
+            ear.wait(f"the focus moving to box {pos}", W["box"] + rf" {pos}\b.*", mark)
 
     # "12", "Box 7: 12" or, where Orca says the focused box's new name,
     # "Box 7: 12 button."; the second box of a turn with its result, or the
@@ -224,9 +264,15 @@ try:
     # box, whose new name the end message may cut short). A pair is said
     # with its points; a failed turn is said at once ("no pair"), and its
     # points as the boxes close.
-    FACE = r"(?:Box (\d+): )?(\d+)(?: (?:push )?button)?(?:, (pair|no pair))?(?:, (\d+) points)?\.?"
-    RESULT = r"(?:\d+, )?(pair|no pair)(?:, (\d+) points)?\.?"
-    POINTS = r"(\d+) points\.?"
+    RESULTS = "(" + W["pair"] + "|" + W["no pair"] + ")"
+    FACE = ("(?:" + W["box"] + r" (\d+): )?(\d+)(?: (?:push )?button)?(?:, " + RESULTS
+            + r")?(?:, (\d+) " + W["points"] + r")?\.?")
+    RESULT = r"(?:\d+, )?" + RESULTS + r"(?:, (\d+) " + W["points"] + r")?\.?"
+    POINTS = r"(\d+) " + W["points"] + r"\.?"
+    NO_PAIR = re.sub(r"\\(.)", r"\1", W["no pair"])
+
+    def kind(word):
+        return "no pair" if word == NO_PAIR else "pair"
 
     def open_box(n, second):
         """Opens box n with Space; returns its face and, for the second box
@@ -251,7 +297,7 @@ try:
                 fail(f"the first box of a turn said a result: {ear.heard[i][1]}")
             return face, None, i
         if m.group(3):
-            return face, (m.group(3), int(m.group(4)) if m.group(4) else None), i
+            return face, (kind(m.group(3)), int(m.group(4)) if m.group(4) else None), i
         return face, None, i
 
     while len(matched) < 30:
@@ -291,7 +337,7 @@ try:
         if result is None:
             result_index, _, m = ear.wait(f"the result of the turn of boxes {first} and {second}",
                                           RESULT, face_index + 1, 10)
-            result = (m.group(1), int(m.group(2)) if m.group(2) else None)
+            result = (kind(m.group(1)), int(m.group(2)) if m.group(2) else None)
         if not is_pair and result == ("no pair", None):
             _, _, m = ear.wait(f"the points as boxes {first} and {second} close",
                                POINTS, result_index + 1, 10)
@@ -304,7 +350,7 @@ try:
         if where_am_i:
             where_am_i_checked = True
             at, mark = where_am_i
-            ear.wait("Orca's where-am-I", rf"Box {second}\b.*", mark)
+            ear.wait("Orca's where-am-I", W["box"] + rf" {second}\b.*", mark)
             deadline = time.monotonic() + 10
             while open_on_screen(window) != matched:
                 if time.monotonic() > deadline:
@@ -316,7 +362,8 @@ try:
         if not score_checked and failed_turns >= 1 and pairs >= 1:
             score_checked = True
             at, mark = key("s")
-            _, _, m = ear.wait("the score", r"(\d+) points?, (\d+) seconds?, (\d+) attempts?\.?", mark)
+            _, _, m = ear.wait("the score", rf"(\d+) {W['points']}, (\d+) {W['seconds']}, "
+                               rf"(\d+) {W['attempts']}\.?", mark)
             if (int(m.group(1)), int(m.group(3))) != (points, attempts):
                 fail(f"S said {m.group(0)}; the player counts {points} points, {attempts} attempts")
 
@@ -331,12 +378,12 @@ try:
     # from the key that opened the last box.
     mark = last_open
     ear.wait("the end message with the final score",
-             rf"Congratulations! You did it! {points} points, \d+ seconds, "
-             rf"{attempts} attempts?\.?", mark, 15)
+             rf"{W['end']} {points} {W['points']}, \d+ {W['seconds']}, "
+             rf"{attempts} {W['attempts']}\.?", mark, 15)
     ear.wait("the end message's OK button", r"OK (?:push )?button\.?", mark, 10)
     at, back = key("Return")
-    ear.wait("the focus back on the board", rf"Box {pos}\b.*", back, 10)
-    said = ear.said_between(r".*Congratulations.*", mark, ear.mark())
+    ear.wait("the focus back on the board", W["box"] + rf" {pos}\b.*", back, 10)
+    said = ear.said_between(".*" + W["end"] + ".*", mark, ear.mark())
     if len(said) != 1:
         fail(f"the end message was said {len(said)} times: {said}")
     note(f"game won: {points} points, {attempts} attempts, {pairs} pairs, "
