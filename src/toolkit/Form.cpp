@@ -80,7 +80,8 @@ public:
     {
         static LostWindows filter;
         static bool installed = false;
-        if (!std::exchange(installed, true) && QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (!std::exchange(installed, true)
+            && QGuiApplication::platformName() == QLatin1String("xcb"))
             QCoreApplication::instance()->installNativeEventFilter(&filter);
     }
 

@@ -149,9 +149,9 @@ bool isCommand(const QDBusMessage& message)
     if (interface == QLatin1String("org.a11y.atspi.EditableText"))
         return true;
     static const QStringList verbs = {
-        QStringLiteral("Do"),     QStringLiteral("Grab"),   QStringLiteral("Set"),
-        QStringLiteral("Add"),    QStringLiteral("Remove"), QStringLiteral("Select"),
-        QStringLiteral("Deselect"), QStringLiteral("Clear"), QStringLiteral("Scroll"),
+        QStringLiteral("Do"),       QStringLiteral("Grab"),   QStringLiteral("Set"),
+        QStringLiteral("Add"),      QStringLiteral("Remove"), QStringLiteral("Select"),
+        QStringLiteral("Deselect"), QStringLiteral("Clear"),  QStringLiteral("Scroll"),
     };
     return std::any_of(verbs.begin(), verbs.end(),
                        [&](const QString& verb) { return member.startsWith(verb); });
@@ -182,10 +182,10 @@ public:
         Hold::instance().hold(this, [this, message, connection] {
             if (!m_bridge || !m_bridge->handleMessage(message, connection)) {
                 // What the bus would have answered had it been refused at once.
-                connection.send(message.createErrorReply(
-                    QDBusError::UnknownMethod,
-                    QStringLiteral("%1.%2 is not handled here")
-                        .arg(message.interface(), message.member())));
+                connection.send(
+                    message.createErrorReply(QDBusError::UnknownMethod,
+                                             QStringLiteral("%1.%2 is not handled here")
+                                                 .arg(message.interface(), message.member())));
             }
         });
         return true;
