@@ -59,8 +59,10 @@ metainfo)
     # (a <name> too), the keywords and the release notes stay English.
     english=$(sed '/<releases>/,$d' "$file" | grep -cE '^ *<(name|summary|p|li|caption)>')
     english=$((english - 1))
+    # A language with a region is pt_BR in gettext's files; Debian 13's
+    # msgfmt writes it as xml:lang wants it, pt-BR, Debian 12's as it is.
     for language in "${languages[@]}"; do
-        translated=$(grep -c " xml:lang=\"$language\">" "$file" || true)
+        translated=$(grep -cE " xml:lang=\"${language/_/[-_]}\">" "$file" || true)
         (( translated == english )) \
             || fail "$file has $translated texts in $language and $english in English"
     done
