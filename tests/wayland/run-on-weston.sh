@@ -30,6 +30,14 @@ for _ in $(seq 200); do
 done
 [[ -S "$runtime/$socket" ]] || { echo "weston made no socket" >&2; exit 1; }
 
+# Built with the sanitizers: Qt's Wayland platform starts Mesa's EGL, whose
+# driver (loaded and unloaded by Mesa, without frame pointers) leaves a
+# block behind; only the full unwinding traces it to Mesa, which the
+# suppressions name.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
+
 status=0
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" || status=$?
 exit $status
