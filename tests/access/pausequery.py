@@ -61,9 +61,21 @@ try:
     title = wait_for("the title window", lambda: frame(app, "Mnemora"))
     type_key("^Mnemora$", "F1", title)
     window = wait_for("the game window", lambda: frame(app, "Mnemora - Small"))
-    type_key("^Mnemora - Small$", "F1", window)
-
-    boxes = wait_for("30 boxes named Box 1 to Box 30", lambda: board_boxes(window))
+    # A key typed as the window becomes active can still reach the
+    # compositor before its keyboard focus has moved (seen on a loaded
+    # machine): F1 again, until a deal shows (another F1 only deals anew).
+    boxes = None
+    for _ in range(6):
+        type_key("^Mnemora - Small$", "F1", window)
+        deadline = time.monotonic() + 10
+        while not boxes and time.monotonic() < deadline:
+            atspiclient.pump()
+            boxes = board_boxes(window)
+            time.sleep(0.05)
+        if boxes:
+            break
+    if not boxes:
+        fail("no deal in the game window after F1 six times: no 30 boxes named Box 1 to Box 30")
     # Every question goes to the program: nothing is answered from a cache.
     app.set_cache_mask(Atspi.Cache.NONE)
 
