@@ -358,6 +358,7 @@ Access::Access(TfrmEasy* form)
     connect(form, &TfrmEasy::dealt, this, &Access::dealt);
     connect(form, &TfrmEasy::boxShown, this, &Access::boxShown);
     connect(form, &TfrmEasy::boxHidden, this, &Access::boxHidden);
+    connect(form, &TfrmEasy::turnFailing, this, &Access::turnFailing);
     connect(form, &TfrmEasy::turnSettled, this, &Access::turnSettled);
 }
 
@@ -426,12 +427,6 @@ void Access::boxShown(int n)
         // message takes the reader's attention right away, and the box's new
         // name then goes unheard.
         say(QLocale().toString(m_form->Image(n)->tag()));
-    // A failed turn is said at once, as a player who sees knows it at once;
-    // its points follow as the boxes close.
-    if (OpenedBox != 0 && OpenedBox != n
-        && m_form->Image(OpenedBox)->tag() != m_form->Image(n)->tag())
-        //: Said with the second box of a turn: its face differs from the first
-        say(tr("no pair"));
     boxChanged(n);
 }
 
@@ -457,6 +452,14 @@ bool Access::boardComplete() const
             return false;
     }
     return true;
+}
+
+// A failed turn is said at once, with its second face, as a player who
+// sees knows it at once; its points follow as the boxes close.
+void Access::turnFailing()
+{
+    //: Said with the second box of a turn: its face differs from the first
+    say(tr("no pair"));
 }
 
 void Access::turnSettled(int first, int second)

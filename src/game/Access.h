@@ -81,6 +81,7 @@ private:
     void dealt();
     void boxShown(int n);
     void boxHidden(int n);
+    void turnFailing();
     void turnSettled(int first, int second);
     void boxChanged(int n);
     bool boardComplete() const;

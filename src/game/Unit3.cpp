@@ -215,6 +215,7 @@ void TfrmEasy::PanelClick(int k)
         // Holds the game on purpose: both faces stay on screen, and no
         // click, key, command or tick is handled until they close; the
         // desktop is still answered meanwhile (tk::Sleep).
+        emit turnFailing(j, k);
         const QPointer<TfrmEasy> self = this;
         const quint64 deal = m_deal;
         tk::Sleep(MismatchDelay);

@@ -100,6 +100,9 @@ signals:
     // been hidden: the box closed again, or a deal closed it.
     void boxShown(int n);
     void boxHidden(int n);
+    // The second box of a turn shows another face than the first: the
+    // pause begins, and the turn fails.
+    void turnFailing(int first, int second);
     // The turn of boxes `first` and `second` has been settled and scored:
     // both are still open after a pair, closed again after a failed turn.
     void turnSettled(int first, int second);
