@@ -210,6 +210,11 @@ QPoint TForm::framePlace(const QMargins& frame) const
 // window managers agree on where a client area goes (static gravity), less
 // on frames. Qt marks the place as the program's own (USPosition), so a
 // window manager's placement policy leaves it alone.
+//
+// Holding back the paint is not enough where the frame was guessed: the
+// window manager draws its frame as it maps the window, and a compositing
+// one (KWin) shows it, around an empty client area, until the move. Such a
+// window is mapped see-through and made opaque once it stands in its place.
 void TForm::place()
 {
     QWindow* window = windowHandle();
@@ -218,14 +223,31 @@ void TForm::place()
     // The menu bar is laid out on the first show; the size counts it.
     if (layout())
         layout()->activate();
-    if (const auto frame = desktop::announcedFrame(window))
-        lastFrameOf(m_border) = *frame;
+    const auto announced = desktop::announcedFrame(window);
+    if (announced)
+        lastFrameOf(m_border) = *announced;
     const QMargins frame = guessedFrame(m_border);
     // setGeometry() places the client area; move() would place what Qt
     // takes for the frame, which before the window is mapped is nothing.
     setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
+    m_seeThrough = !announced && desktop::saysDrawnFrame(window);
+    if (m_seeThrough)
+        setWindowOpacity(0.0);
     m_placing = Placing::AtFirstExposure;
     window->installEventFilter(this);
+}
+
+// The window stands in its place: it is painted from now on, and shown.
+// Made opaque only after the event that paints it, so that the window
+// manager never shows its frame around nothing.
+void TForm::placed()
+{
+    m_placing = Placing::Done;
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    if (!std::exchange(m_seeThrough, false))
+        return;
+    QMetaObject::invokeMethod(this, [this] { setWindowOpacity(1.0); }, Qt::QueuedConnection);
 }
 
 // Returns whether the window's paint is held back: while the frame is not
@@ -252,8 +274,7 @@ bool TForm::settle()
     // Only an X11 window manager answers a move with one of its own; on
     // Wayland the compositor places the window and nothing is held back.
     if (!moves || !drawn) {
-        m_placing = Placing::Done;
-        window->removeEventFilter(this);
+        placed();
         return false;
     }
     m_placing = Placing::Moving;
@@ -267,12 +288,9 @@ bool TForm::settle()
 
 void TForm::paintHeldBack()
 {
-    m_placing = Placing::Done;
+    placed();
     QWindow* window = windowHandle();
-    if (!window)
-        return;
-    window->removeEventFilter(this);
-    if (!window->isExposed())
+    if (!window || !window->isExposed())
         return;
     QExposeEvent exposed(QRect(QPoint(), window->size()));
     QCoreApplication::sendEvent(window, &exposed);

@@ -74,6 +74,7 @@ private:
     void place();
     bool settle();
     void paintHeldBack();
+    void placed();
 
     QWidget* m_client;
     Border m_border = Border::Single;
@@ -91,8 +92,8 @@ private:
     };
     Placing m_placing = Placing::Done;
     QDeadlineTimer m_frameDeadline;
-    QPoint m_wanted;       // where a moving window's client area goes
-    bool m_moving = false; // moved to its place, and not yet painted
+    QPoint m_wanted;          // where a moving window's client area goes
+    bool m_seeThrough = false; // shown see-through until it stands in its place
 };
 
 // Whether a command given to `control` (a control of a form, or a menu

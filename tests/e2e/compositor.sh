@@ -197,6 +197,26 @@ changed() { # before after
     echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
 }
 
+# The box of a window that has come up: the largest patch of pixels that
+# differ, apart from what changed around it (the title bar of a window it
+# covers turning inactive, say), with the bands in line with it as wide as
+# it is (where it lies over a window of its own grey, its patch breaks up).
+window_change() { # before after
+    diff_image "$1" "$2" -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null \
+        | awk '$NF ~ /255,255,255/ { split($2, b, /[x+]/); n++; w[n] = b[1]; h[n] = b[2]; x[n] = b[3]; y[n] = b[4]
+                                     if ($4 > most) { most = $4; m = n } }
+               END {
+                   if (!m) exit
+                   top = y[m]; bottom = y[m] + h[m]
+                   for (i = 1; i <= n; i++)
+                       if (x[i] == x[m] && w[i] == w[m]) {
+                           if (y[i] < top) top = y[i]
+                           if (y[i] + h[i] > bottom) bottom = y[i] + h[i]
+                       }
+                   print x[m], top, w[m], bottom - top
+               }'
+}
+
 # The desktop before the program: drawn, and the same in two captures.
 desktop_drawn() {
     shot "$out/empty.png" || return 1
@@ -397,12 +417,13 @@ xdotool key alt+h
 menu_shown() { shot "$out/menu.png" && [[ -n $(changed "$out/before-help.png" "$out/menu.png") ]]; }
 until_true "the Help menu did not open" menu_shown
 xdotool key h
-# The help window: what differs from the title window alone, once it
-# stays the same from one capture to the next.
+# The help window: what differs from the title window alone, once the
+# screen stays the same from one capture to the next. (A busy mutter has
+# put it below a title window that it placed in the corner.)
 hx=0 hy=0 hw=0 hh=0
 help_shown() {
     shot "$out/help.png" || return 1
-    read -r hx hy hw hh <<<"$(changed "$out/before-help.png" "$out/help.png")"
+    read -r hx hy hw hh <<<"$(window_change "$out/before-help.png" "$out/help.png")"
     [[ -n "${hw:-}" ]] && (( hw >= 529 && hh >= 386 )) || return 1
     local stable=1
     [[ -f "$out/help-last.png" && -z $(changed "$out/help-last.png" "$out/help.png") ]] || stable=0

@@ -8,7 +8,8 @@
 # a pixel) or, where that would leave the screen, moved onto it, at its
 # first show and at the next; the game window's menu reachable from the
 # keyboard; the title window's close box ending the program with exit code
-# 0; no X protocol error in the program's log.
+# 0; no X protocol error in the program's log. Before the program has
+# placed the title window, nothing of it shows anywhere else.
 #
 #   desktop.sh PROGRAM WIDTHxHEIGHT OUTPUT_DIR [openbox|kwin]
 #   (starts its own X server)
@@ -57,11 +58,26 @@ check_place() { # window name x y
     import -window root "$out/$name.png"
 }
 
+# The program is stopped as its first window is mapped, and the screen
+# watched meanwhile: whatever shows of the title window before the program
+# could place it must lie where its frame then stands (with KWin, which
+# cannot say beforehand what frame it draws, nothing shows at all).
+coproc watcher { /usr/bin/python3 "$(dirname "$0")/unseen.py" "$out/unseen.ppm"; }
+read -r -t 30 ready <&"${watcher[0]}" && [[ $ready == ready ]] || fail "the screen watcher did not start"
 "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
+echo "$program_pid" >&"${watcher[1]}"
+read -r -t 60 unseen <&"${watcher[0]}" || fail "the title window was not mapped"
 
 title=$(window '^Mnemora$')
 check_place "$title" title centre centre
+if [[ $unseen != nothing ]]; then
+    read -r ux uy uw uh <<<"$unseen"
+    read -r fx fy fw fh <<<"$(frame "$title")"
+    (( ux >= fx && uy >= fy && ux + uw <= fx + fw && uy + uh <= fy + fh )) \
+        || fail "before the program placed it, the title window showed at $ux,$uy, ${uw}x$uh (see unseen.ppm), not within its frame at $fx,$fy, ${fw}x$fh"
+fi
+echo "before the program placed it, the screen showed of the title window: $unseen"
 
 # A window manager that cannot say beforehand what frame it draws (KWin)
 # has the first window of each kind placed from a guess: each window is
