@@ -247,7 +247,8 @@ void TForm::placed()
         window->removeEventFilter(this);
     if (!std::exchange(m_seeThrough, false))
         return;
-    QMetaObject::invokeMethod(this, [this] { setWindowOpacity(1.0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowOpacity(1.0); }, Qt::QueuedConnection);
 }
 
 // Returns whether the window's paint is held back: while the frame is not

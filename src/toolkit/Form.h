@@ -92,7 +92,7 @@ private:
     };
     Placing m_placing = Placing::Done;
     QDeadlineTimer m_frameDeadline;
-    QPoint m_wanted;          // where a moving window's client area goes
+    QPoint m_wanted;           // where a moving window's client area goes
     bool m_seeThrough = false; // shown see-through until it stands in its place
 };
 
