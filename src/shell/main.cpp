@@ -18,6 +18,6 @@ int main(int, char** argv)
     tk::TApplication app(qtArgc, qtArgv);
     connecting.reset();
     if (!shell::findFonts())
-        return 1;
-    return shell::runMnemora(app);
+        return app.finish(1);
+    return app.finish(shell::runMnemora(app));
 }

@@ -11,6 +11,13 @@
 
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tk {
 
 TApplication::TApplication(int& argc, char** argv)
@@ -89,6 +96,27 @@ void TApplication::destroyForms()
 {
     while (!m_forms.isEmpty())
         delete m_forms.takeLast();
+}
+
+// Qt's Wayland client stops its two event threads one after the other as
+// the application object goes. The first, told to stop just as it is to
+// read what the main thread prepared, ends without that read; the second
+// then waits for it for good, in wl_display_read_events(), and the process
+// never ends (Qt 6.4; seen at the end of two test programs in a row on a
+// loaded machine). So on Wayland the process ends before that teardown:
+// the forms go first, as they would, and what is left of the connection
+// and the threads goes with the process. Built with the address sanitizer,
+// the leak check that would run at exit runs here.
+int TApplication::finish(int code)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return code;
+    destroyForms();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 QString TApplication::exceptionText(const QString& message)

@@ -58,6 +58,11 @@ public:
     // Destroys the forms the application still owns, newest first.
     void destroyForms();
 
+    // The end of the process, once the program has torn down what is its
+    // own: returns `code`, for main() to return, except on Wayland, where
+    // the process ends here with it (see Application.cpp).
+    int finish(int code);
+
     // Runs `handler`, reporting any exception of the std::exception family
     // it throws. Every event handler of the program runs through this.
     template <class F>

@@ -24,8 +24,12 @@
         tk::TApplication app(appArgc, argv);                \
         app.setTitle(QStringLiteral("Mnemora"));            \
         installTestServices(drivenTime);                    \
-        TestObject test;                                    \
-        return QTest::qExec(&test, argc, argv);             \
+        int code = 0;                                       \
+        {                                                   \
+            TestObject test;                                \
+            code = QTest::qExec(&test, argc, argv);         \
+        }                                                   \
+        return app.finish(code);                            \
     }
 #define MNEMORA_TEST_MAIN(TestObject) MNEMORA_TEST_MAIN_ON(TestObject, false)
 #define MNEMORA_DRIVEN_TEST_MAIN(TestObject) MNEMORA_TEST_MAIN_ON(TestObject, true)
