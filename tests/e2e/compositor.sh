@@ -559,8 +559,11 @@ elif [[ $desk == kwin-wayland ]]; then
     echo "$desk: the help window, minimised, came back on top of the title window"
 fi
 
-# OK closes the help window.
+# OK closes the help window. On X11 its place is read once the window
+# manager has put it back where it stood: while openbox restores it, the
+# window can be read some way off, and a click there misses OK for good.
 if (( x11 )); then
+    check_frame "$help" help 207 116
     read -r cx cy _ _ <<<"$(client "$help")"
     ok_at=($((cx + 224 + 37)) $((cy + 352 + 12)))
 else
