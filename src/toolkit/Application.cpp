@@ -99,11 +99,11 @@ void TApplication::destroyForms()
 }
 
 // Qt's Wayland client stops its two event threads one after the other as
-// the application object goes. The first, told to stop just as it is to
-// read what the main thread prepared, ends without that read; the second
-// then waits for it for good, in wl_display_read_events(), and the process
-// never ends (Qt 6.4; seen at the end of two test programs in a row on a
-// loaded machine). So on Wayland the process ends before that teardown:
+// the application object goes, and now and then the second waits for good
+// in wl_display_read_events() for a read that nobody will finish (as far
+// as Qt's source shows, one the first left prepared when it was told to
+// stop), so the process never ends (Qt 6.4: 9 of 60 runs of two test
+// programs on a loaded machine). So on Wayland the process ends before that teardown:
 // the forms go first, as they would, and what is left of the connection
 // and the threads goes with the process. Built with the address sanitizer,
 // the leak check that would run at exit runs here.

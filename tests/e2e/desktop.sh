@@ -71,7 +71,9 @@ read -r -t 60 unseen <&"${watcher[0]}" || fail "the title window was not mapped"
 
 title=$(window '^Mnemora$')
 check_place "$title" title centre centre
-if [[ $unseen != nothing ]]; then
+if [[ $wm == kwin && $unseen != nothing ]]; then
+    fail "before the program placed it, KWin showed the title window at $unseen (x y w h; see unseen.ppm)"
+elif [[ $unseen != nothing ]]; then
     read -r ux uy uw uh <<<"$unseen"
     read -r fx fy fw fh <<<"$(frame "$title")"
     (( ux >= fx && uy >= fy && ux + uw <= fx + fw && uy + uh <= fy + fh )) \
