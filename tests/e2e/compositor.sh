@@ -475,40 +475,51 @@ px=$((tx + 10)) py=$((ty + th - 10))
 (( px >= hx && px < hx + hw && py >= hy && py < hy + hh )) && fail "the help window covers the title window"
 ox=$(( tx > cl ? tx : cl )) oy=$(( ty > ct ? ty : ct ))
 ow=$(( (tx + tw < cr ? tx + tw : cr) - ox )) oh=$(( (ty + th < cb ? ty + th : cb) - oy ))
-(( ow > 20 && oh > 20 )) || fail "the help window does not lie over the title window ($title_box; $hx $hy)"
-overlap=(-crop "${ow}x${oh}+${ox}+${oy}" +repage)
-convert "$out/help.png" "${overlap[@]}" "$out/help-over-title.png"
-click_at "$px" "$py"
-xdotool mousemove 900 20
-pointer_moved() {
-    shot "$out/after-click.png" && [[ $(convert "$out/help.png" "$out/after-click.png" -crop 40x40+890+10 +repage \
-        -compose difference -composite -format '%[fx:int(255*maxima)]' info: 2>/dev/null) != 0 ]]
-}
-if (( ! drawn_pointer )); then
-    # No pointer in the captures: what the window manager made of the click
-    # shows once two captures in a row agree.
-    rm -f "$out/after-click-last.png"
-    settled_after_click() {
-        shot "$out/after-click.png" || return 1
-        local stable=1
-        [[ -f "$out/after-click-last.png" && -z $(changed "$out/after-click-last.png" "$out/after-click.png") ]] \
-            || stable=0
-        cp "$out/after-click.png" "$out/after-click-last.png"
-        (( stable ))
+click_keeps_help_above() {
+    overlap=(-crop "${ow}x${oh}+${ox}+${oy}" +repage)
+    convert "$out/help.png" "${overlap[@]}" "$out/help-over-title.png"
+    click_at "$px" "$py"
+    xdotool mousemove 900 20
+    pointer_moved() {
+        shot "$out/after-click.png" && [[ $(convert "$out/help.png" "$out/after-click.png" -crop 40x40+890+10 +repage \
+            -compose difference -composite -format '%[fx:int(255*maxima)]' info: 2>/dev/null) != 0 ]]
     }
-    until_true "the screen did not settle after the click" settled_after_click
-    if (( x11 )); then
-        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-        [[ " $stacking " == *" $(printf '0x%x' "$title") "*"$(printf '0x%x' "$help") "* ]] \
-            || fail "the help window ($(printf '0x%x' "$help")) is not stacked above the title window ($(printf '0x%x' "$title")): $stacking"
+    if (( ! drawn_pointer )); then
+        # No pointer in the captures: what the window manager made of the
+        # click shows once two captures in a row agree.
+        rm -f "$out/after-click-last.png"
+        settled_after_click() {
+            shot "$out/after-click.png" || return 1
+            local stable=1
+            [[ -f "$out/after-click-last.png" && -z $(changed "$out/after-click-last.png" "$out/after-click.png") ]] \
+                || stable=0
+            cp "$out/after-click.png" "$out/after-click-last.png"
+            (( stable ))
+        }
+        until_true "the screen did not settle after the click" settled_after_click
+        if (( x11 )); then
+            stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+            [[ " $stacking " == *" $(printf '0x%x' "$title") "*"$(printf '0x%x' "$help") "* ]] \
+                || fail "the help window ($(printf '0x%x' "$help")) is not stacked above the title window ($(printf '0x%x' "$title")): $stacking"
+        fi
+    else
+        until_true "the pointer was not drawn where it moved" pointer_moved
     fi
+    convert "$out/after-click.png" "${overlap[@]}" "$out/help-over-title-after.png"
+    same_picture "$out/help-over-title.png" "$out/help-over-title-after.png" \
+        || fail "a click on the title window changed what the help window shows over it (see after-click.png)"
+    echo "$desk: the help window has the title window as parent and stays above it"
+}
+if (( ow > 20 && oh > 20 )); then
+    click_keeps_help_above
+elif (( ! x11 )) && [[ $desk != kwin-wayland ]] && (( cl >= tx + tw || cr <= tx || ct >= ty + th || cb <= ty )); then
+    # A Wayland compositor places windows as it sees fit: a busy mutter that
+    # had put the title window in the corner put the help window below it.
+    # Nothing of it lies where the title window could cover it.
+    echo "$desk: the help window has the title window as parent; placed beside it ($title_box; $hx $hy), it cannot be covered by it"
 else
-    until_true "the pointer was not drawn where it moved" pointer_moved
+    fail "the help window does not lie over the title window ($title_box; $hx $hy)"
 fi
-convert "$out/after-click.png" "${overlap[@]}" "$out/help-over-title-after.png"
-same_picture "$out/help-over-title.png" "$out/help-over-title-after.png" \
-    || fail "a click on the title window changed what the help window shows over it (see after-click.png)"
-echo "$desk: the help window has the title window as parent and stays above it"
 
 # The help window is modal: never left minimised, which would leave the
 # title window waiting for a window nobody sees.
