@@ -189,9 +189,12 @@ QPoint TForm::keptInside(const QRect& frame, const QRect& area)
             along(frame.y(), frame.height(), area.y(), area.height())};
 }
 
+// The size is the one the layout fixes, not the last one the window system
+// reported: a busy KWin reports the size a window was made at after the
+// program has resized it.
 QPoint TForm::framePlace(const QMargins& frame) const
 {
-    QRect outer(m_designedPos, size().grownBy(frame));
+    QRect outer(m_designedPos, minimumSize().grownBy(frame));
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return outer.topLeft();
@@ -220,16 +223,13 @@ void TForm::place()
     QWindow* window = windowHandle();
     if (!window)
         return;
-    // The menu bar is laid out on the first show; the size counts it.
-    if (layout())
-        layout()->activate();
     const auto announced = desktop::announcedFrame(window);
     if (announced)
         lastFrameOf(m_border) = *announced;
     const QMargins frame = guessedFrame(m_border);
     // setGeometry() places the client area; move() would place what Qt
     // takes for the frame, which before the window is mapped is nothing.
-    setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), size()));
+    setGeometry(QRect(framePlace(frame) + QPoint(frame.left(), frame.top()), minimumSize()));
     m_seeThrough = !announced && desktop::saysDrawnFrame(window);
     if (m_seeThrough)
         setWindowOpacity(0.0);
@@ -271,7 +271,7 @@ bool TForm::settle()
     const QPoint wanted = framePlace(frame) + QPoint(frame.left(), frame.top());
     const bool moves = geometry().topLeft() != wanted;
     if (moves)
-        setGeometry(QRect(wanted, size()));
+        setGeometry(QRect(wanted, minimumSize()));
     // Only an X11 window manager answers a move with one of its own; on
     // Wayland the compositor places the window and nothing is held back.
     if (!moves || !drawn) {
@@ -322,6 +322,15 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Laid out (the menu bar counted) before the window system's window is
+// made, so that it is made at the size it is shown at.
+void TForm::setVisible(bool visible)
+{
+    if (visible && layout())
+        layout()->activate();
+    QMainWindow::setVisible(visible);
 }
 
 void TForm::showEvent(QShowEvent* event)

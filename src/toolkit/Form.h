@@ -63,6 +63,8 @@ public:
     // is larger, so that the menu bar and the close box can be reached.
     static QPoint keptInside(const QRect& frame, const QRect& area);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

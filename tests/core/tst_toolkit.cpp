@@ -4,8 +4,9 @@
 // The toolkit layer where it differs from plain Qt, on the machine's own
 // clock: a timer and the pause as the program runs them (tst_timer drives
 // the timers' phase on a clock of its own), a piece of music played in real
-// time, guarded handlers, the exception report, modal showing, menu entries
-// whose check marks only handlers change.
+// time, guarded handlers, the exception report, modal showing, where a form
+// is placed when the window system reports a size it no longer has, menu
+// entries whose check marks only handlers change.
 #include "Modal.h"
 #include "MusicFixture.h"
 #include "TestMain.h"
@@ -25,11 +26,15 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,27 @@ public:
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
+};
+
+// Reports to a window, as it is first exposed, the size it had before the
+// form was laid out, as a busy window manager can.
+class StaleSizeReport : public QObject {
+public:
+    explicit StaleSizeReport(QSize size)
+        : m_size(size)
+    {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !std::exchange(m_reported, true)) {
+            static_cast<QWindow*>(watched)->resize(m_size);
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+
+private:
+    QSize m_size;
+    bool m_reported = false;
 };
 
 } // namespace
@@ -271,6 +297,23 @@ private slots:
         QVERIFY(!form.isVisible());
         QVERIFY(!isShownModal(form));
         QCOMPARE(form.clientSize(), QSize(100, 80));
+    }
+
+    // The form is centred by the size it is shown at, menu bar included,
+    // whatever size the window system reports meanwhile.
+    void aStaleSizeReportDoesNotMoveTheForm()
+    {
+        tk::TForm form;
+        form.menuBar()->addMenu(QStringLiteral("&Game"));
+        form.setClientSize(300, 200);
+        form.show();
+        const QSize shown = form.size();
+        StaleSizeReport stale(shown - QSize(0, form.menuBar()->height()));
+        form.windowHandle()->installEventFilter(&stale);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QRect centred(QPoint(), shown.grownBy(form.windowHandle()->frameMargins()));
+        centred.moveCenter(form.screen()->geometry().center());
+        QCOMPARE(form.pos(), centred.topLeft());
     }
 
     void aWindowIsKeptWithinReach_data()
