@@ -413,8 +413,20 @@ if (( x11 )); then
     focus "$title"
 fi
 shot "$out/before-help.png"
+mark=$(wc -l <"$out/program.log")
 xdotool key alt+h
-menu_shown() { shot "$out/menu.png" && [[ -n $(changed "$out/before-help.png" "$out/menu.png") ]]; }
+# On Wayland a busy program has seen its menu taken back by weston as soon
+# as it asked for it (popup_done half a millisecond later, the program having
+# read Alt's release first); nothing showed. Alt+H is then pressed again.
+menu_shown() {
+    shot "$out/menu.png" || return 1
+    [[ -n $(changed "$out/before-help.png" "$out/menu.png") ]] && return 0
+    if (( ! x11 )) && tail -n +"$mark" "$out/program.log" | grep -q 'popup_done()'; then
+        mark=$(wc -l <"$out/program.log")
+        xdotool key alt+h
+    fi
+    return 1
+}
 until_true "the Help menu did not open" menu_shown
 xdotool key h
 # The help window: what differs from the title window alone, once the
